@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// The driver counts 640 columns across a screen of 320 pixels. In wider modes a column is a pixel.
+namespace pc {
+
+struct MouseState {
+    int x = 0;
+    int y = 0;
+    int buttons = 0; ///< 1 left, 2 right, 3 both
+};
+
+/// Centres the mouse and lifts its limits. False if there is no driver.
+bool reset_mouse();
+
+/// A poll: see wait_for_input() in pc/timer.h.
+MouseState read_mouse();
+
+/// The state at the oldest press not yet taken, however short it was. A press keeps for half a second.
+std::optional<MouseState> take_mouse_press();
+void forget_mouse_presses();
+
+/// For how many milliseconds the buttons have been down since the last press; 0 if none is.
+std::int64_t mouse_held_time();
+
+/// Holds until the mouse itself is moved again.
+void set_mouse_position(int x, int y);
+void limit_mouse_x(int left, int right);
+void limit_mouse_y(int top, int bottom);
+
+/// The driver's own cursor, which starts out hidden.
+void show_mouse_cursor(bool shown);
+
+} // namespace pc

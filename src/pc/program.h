@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pc {
+
+/// Thrown to end the program, also out of any wait or poll once the window has been closed. `main` catches it.
+struct ProgramExit {
+    int code = 0;
+};
+
+[[noreturn]] void exit_program(int code);
+
+std::optional<std::string> get_environment(std::string_view name);
+
+/// Whether the heap has room for a block. Ask before making the container; only a test ever has it refused.
+[[nodiscard]] bool can_allocate(std::size_t bytes);
+
+enum class Interrupt { ctrl_break = 0x1b, ctrl_c = 0x23 };
+using InterruptHandler = void (*)();
+
+/// Both vectors start out with a handler that ends the program.
+InterruptHandler get_vector(Interrupt interrupt);
+void set_vector(Interrupt interrupt, InterruptHandler handler);
+
+} // namespace pc

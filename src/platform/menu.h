@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "platform/screen.h"
+
+/// A hot area. Mind the order: left, right, top, bottom, as in `{8, 55, 176, 192, translatable("EXIT")}`.
+struct button_rec {
+    int x1 = 0;
+    int x2 = 0;
+    int y1 = 0;
+    int y2 = 0;
+    /// In English. A leading '*', which is not shown, makes the button live: sm_func is polled while it is hovered.
+    std::string_view help_text{};
+    const image_block* image_on_open = nullptr;
+    const image_block* image_on_click = nullptr;
+
+    constexpr bool contains(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
+};
+
+inline constexpr int no_button = 99;
+
+inline constexpr button_rec help_strip{100, 220, 193, 199};
+inline constexpr int help_text_centre = 170;
+inline constexpr int help_text_ink = 15;
+
+/// What lay under the help strip's text. Screens may borrow it between menus.
+inline image_block info_text_save;
+
+/// The hover callback of live buttons. False ends the menu with no_button.
+inline std::function<bool()> sm_func;
+
+void alloc_scrn_save();
+void free_scrn_save();
+
+/// The index of the last button that holds the point, or no_button.
+int button_at(std::span<const button_rec> table, int x, int y);
+
+/// Shows help texts until a left click and returns the index of its button, or no_button. Does not wait for the
+/// release: unless the caller debounces, a held button is returned again, like a repeating key.
+int screen_menu(std::span<const button_rec> table);
