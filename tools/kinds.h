@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "font_sheet.h"
+#include "source.h"
+
+namespace tools {
+
+/// One kind of data file, and the routine that makes it. A routine refuses a source by throwing SourceError.
+struct Kind {
+    std::string_view name;
+    Output (*compile)(const Source&);
+};
+
+inline constexpr Kind kinds[] = {
+    {"font", compile_font},
+};
+
+} // namespace tools
