@@ -1,10 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
-/// Measured once at start-up; larger is faster. A slow machine plays several steps of a scene for each frame.
-inline std::uint32_t machine_speed = 0;
-
 /// Loads the pitch and the sprites, by way of the screen and in a black palette. False when a picture is missing or
 /// the sprites have no room. Banks 0 and 1 hold the pitch until MqCloseAll.
 bool MqOpenAll();
