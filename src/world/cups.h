@@ -5,6 +5,10 @@
 inline constexpr int league_cup_draw_week = 4;
 inline constexpr int fa_cup_draw_week = 21;
 inline constexpr int first_round_ties = 32;
+inline constexpr int european_first_round_ties = 16;
+
+/// Each of the two UEFA Cup qualifiers goes fewer than this many ties further down the first round.
+inline constexpr int uefa_cup_stride = 8;
 
 /// Puts last season's winners into the first rounds of the European cups, none of them twice and none in another's
 /// place.

@@ -6,26 +6,6 @@
 
 #include "world/records.h"
 
-enum class Competition : std::uint8_t {
-    premier,
-    division1,
-    division2,
-    division3,
-    fa_cup,
-    league_cup,
-    cup_winners_cup,
-    uefa_cup,
-    european_cup,
-    play_off1,
-    play_off2,
-    play_off3
-};
-inline constexpr int competition_count = 12;
-
-constexpr bool is_league(Competition competition) { return competition <= Competition::division3; }
-constexpr bool is_play_off(Competition competition) { return competition >= Competition::play_off1; }
-constexpr bool is_cup(Competition competition) { return !is_league(competition) && !is_play_off(competition); }
-
 enum class TieMode : std::uint8_t {
     one_match,
     two_legs, ///< played back to back; then away goals, then penalties

@@ -28,8 +28,30 @@ enum class Division : std::uint8_t { premier, one, two, three, nonleague, europe
 inline constexpr int division_count = 6;
 inline constexpr int league_count = 4;
 inline constexpr std::array league_divisions{Division::premier, Division::one, Division::two, Division::three};
+inline constexpr std::array all_divisions{Division::premier, Division::one,       Division::two,
+                                          Division::three,   Division::nonleague, Division::europe};
 
 constexpr bool is_league(Division division) { return division <= Division::three; }
+
+enum class Competition : std::uint8_t {
+    premier,
+    division1,
+    division2,
+    division3,
+    fa_cup,
+    league_cup,
+    cup_winners_cup,
+    uefa_cup,
+    european_cup,
+    play_off1,
+    play_off2,
+    play_off3
+};
+inline constexpr int competition_count = 12;
+
+constexpr bool is_league(Competition competition) { return competition <= Competition::division3; }
+constexpr bool is_play_off(Competition competition) { return competition >= Competition::play_off1; }
+constexpr bool is_cup(Competition competition) { return !is_league(competition) && !is_play_off(competition); }
 
 /// The first eight are the skills; the other three are never shown.
 enum class Attribute : std::uint8_t {

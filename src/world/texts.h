@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "language/language.h"
-#include "world/fixtures.h"
 #include "world/records.h"
 
 extern const std::array<std::string_view, nationality_count> nat_text;
