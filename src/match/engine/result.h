@@ -2,13 +2,11 @@
 
 #include <cstdint>
 
-struct MatchResult {
-    int goals_a = 0;
-    int goals_b = 0;
-    std::int32_t attendance = 0;
-};
+#include "world/ties.h"
 
-struct ShootOutScore {
-    int goals_a = 0;
-    int goals_b = 0;
+struct MatchResult {
+    Score score;
+    std::int32_t attendance = 0;
+
+    bool operator==(const MatchResult&) const = default;
 };
