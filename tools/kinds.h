@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "calendar.h"
+#include "clubs.h"
 #include "font_sheet.h"
 #include "source.h"
 
@@ -14,6 +16,8 @@ struct Kind {
 };
 
 inline constexpr Kind kinds[] = {
+    {"calendar", compile_calendar},
+    {"clubs", compile_clubs},
     {"font", compile_font},
 };
 
