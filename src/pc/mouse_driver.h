@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-// The driver counts 640 columns across a screen of 320 pixels. In wider modes a column is a pixel.
+// The driver counts 640 columns across a screen of 320 pixels.
 namespace pc {
 
 struct MouseState {

@@ -16,7 +16,7 @@ struct ProgramExit {
 
 std::optional<std::string> get_environment(std::string_view name);
 
-/// Whether the heap has room for a block. Ask before making the container; only a test ever has it refused.
+/// Whether the heap gives a block; ask before making the container. It refuses an empty one, and what a test says.
 [[nodiscard]] bool can_allocate(std::size_t bytes);
 
 enum class Interrupt { ctrl_break = 0x1b, ctrl_c = 0x23 };

@@ -25,6 +25,7 @@ const std::array<std::uint8_t, 3 * dac_entries>& dac();
 
 /// Waits for the next start of the vertical retrace; there are 70 in a second.
 void wait_retrace();
+/// Whether the retrace that was last waited for still lasts.
 bool in_retrace();
 
 /// Something that is in video memory only while the monitor reads it, and so can never be saved or painted over.

@@ -1,0 +1,73 @@
+#include "pc/keyboard.h"
+
+#include <deque>
+#include <optional>
+#include <utility>
+
+#include "pc/console.h"
+#include "pc/program.h"
+#include "pc/timer.h"
+#include "pc/vga.h"
+#include "pc/wiring.h"
+
+namespace pc {
+namespace {
+
+constexpr std::size_t buffer_size = 32;
+constexpr int last_character = 0xff;
+
+std::deque<Key> buffer;
+std::optional<std::uint8_t> second_byte;
+
+void store(int code, bool repeated) {
+    // Repeats must not pile up while the program is busy, and act long after the key was let go.
+    if (buffer.size() >= (repeated ? 1 : buffer_size)) return;
+    if (code > last_character) {
+        buffer.push_back({.scan_code = static_cast<std::uint8_t>(code), .repeated = repeated});
+    } else {
+        buffer.push_back({.character = static_cast<char>(code), .repeated = repeated});
+    }
+}
+
+} // namespace
+
+void key_event(const host::Event& event) {
+    if (event.kind == host::Event::ctrl_break) get_vector(Interrupt::ctrl_break)();
+    if (event.kind != host::Event::key && event.kind != host::Event::repeated_key) return;
+
+    if (event.code == host::ctrl_c_key) {
+        get_vector(Interrupt::ctrl_c)();
+    } else {
+        store(event.code, event.kind == host::Event::repeated_key);
+    }
+}
+
+bool key_waiting() {
+    if (second_byte || !buffer.empty()) return true;
+    poll_input();
+    return !buffer.empty();
+}
+
+Key read_key() {
+    if (second_byte) return {.scan_code = *std::exchange(second_byte, std::nullopt)};
+    while (!key_waiting()) wait_for_input();
+
+    const Key key = buffer.front();
+    buffer.pop_front();
+    if (!key.repeated && get_video_mode() != text_mode) clear_console();
+    return key;
+}
+
+std::uint8_t read_key_byte() {
+    if (second_byte) return read_key().scan_code;
+    const Key key = read_key();
+    if (key.character == 0) second_byte = key.scan_code;
+    return key.character;
+}
+
+void wait_key() {
+    while (read_key().repeated) {
+    }
+}
+
+} // namespace pc

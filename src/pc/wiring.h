@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/host.h"
+
+// How the machine's devices meet each other and the host. Not for use outside this folder.
+namespace pc {
+
+/// Each of these hands the host's events to the devices, and throws ProgramExit once the window is closed.
+void pause_until(host::Time time);
+void poll_input();
+void take_events();
+
+void mouse_event(const host::Event& event);
+void key_event(const host::Event& event);
+
+host::Frame scan_out();
+void letter_console(host::Frame& frame);
+void letter_mouse_cursor(host::Frame& frame);
+
+/// Draws one character of the console's font, on its paper, into the frame's lettering.
+void letter_character(host::Frame& frame, int x, int y, char character);
+
+inline constexpr int console_cell_width = 6;
+inline constexpr int console_cell_height = 8;
+
+} // namespace pc
