@@ -80,7 +80,8 @@ bool is_valid_team(const team_rec& team, int manager_count) {
     const bool named =
         team.name.is_terminated() && team.manager_name.is_terminated() && team.ground_name.is_terminated();
     const bool managed = team.computer_run ? team.formation < preset_count
-                                           : team.manager < manager_count && team.formation < own_formation_count;
+                                           : team.manager < manager_count && team.formation < own_formation_count &&
+                                                 is_league(team.division);
     return named && managed && team.home_kit < kit_count && team.away_kit < kit_count &&
            index_of(team.division) < division_count && team.squad_size <= squad_slots &&
            std::abs(team.support) <= highest_support;
