@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
+#include "pc/files.h"
 #include "world/allocate.h"
 #include "world/cups.h"
 #include "world/divisions.h"
@@ -15,7 +15,7 @@ void free_fixtures() { release(fixture_list); }
 
 bool generate_fixtures() {
     std::vector<fixture_rec> calendar;
-    const std::optional<std::vector<std::uint8_t>> bytes; // UNBUILT: "INITFIXT.DAT"
+    const auto bytes = pc::read_file("INITFIXT.DAT");
     if (bytes && bytes->size() >= fixture_count * sizeof(fixture_rec)) {
         calendar.resize(fixture_count);
         std::memcpy(calendar.data(), bytes->data(), fixture_count * sizeof(fixture_rec));

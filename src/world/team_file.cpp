@@ -1,8 +1,8 @@
 #include "world/team_file.h"
 
 #include <cstring>
-#include <optional>
 
+#include "pc/files.h"
 #include "world/divisions.h"
 #include "world/formulas.h"
 #include "world/players.h"
@@ -33,8 +33,8 @@ bool take_club(std::span<const std::uint8_t>& bytes, team_rec& team, std::span<p
 
 } // namespace
 
-bool read_team_file([[maybe_unused]] std::string_view path) {
-    const std::optional<std::vector<std::uint8_t>> bytes; // UNBUILT: path
+bool read_team_file(std::string_view path) {
+    const auto bytes = pc::read_file(path);
     return bytes && read_teams(*bytes);
 }
 
