@@ -14,6 +14,10 @@ void report_failure(std::string_view message);
 /// Prints the message, waits for a key and ends the program with code 10.
 [[noreturn]] void fatal_failure(std::string_view message);
 
+/// Goes back to the text screen, prints the message and ends the program with code 10. No key is asked for, but the
+/// window stays long enough to be read.
+[[noreturn]] void exit_with_message(std::string_view message);
+
 /// Whether there is room for a block. If not, reports "UNABLE TO ALLOCATE MEMORY" and waits for a key.
 [[nodiscard]] bool allocate_or_report(std::size_t bytes);
 

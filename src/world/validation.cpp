@@ -99,12 +99,16 @@ bool is_valid_history(const history_rec& season) {
            season.position <= division_numbers[index_of(season.division)];
 }
 
-bool are_valid_divisions() {
-    std::vector<bool> seen(num_teams);
+bool are_valid_divisions(std::span<const std::int16_t> places, std::span<const team_rec> clubs) {
+    std::vector<bool> seen(clubs.size());
+    int place = 0;
     for (const Division division : all_divisions) {
-        for (const int club : division_clubs(division)) {
-            if (club < 0 || club >= num_teams || seen[club]) return false;
+        for (const int end = place + std::ssize(division_clubs(division)); place < end; ++place) {
+            const int club = places[place];
+            if (club < 0 || club >= std::ssize(clubs) || seen[club]) return false;
             seen[club] = true;
+            const bool just_dropped_out = place == league_club_count && clubs[club].division == Division::three;
+            if (clubs[club].division != division && !just_dropped_out) return false;
         }
     }
     return true;

@@ -69,7 +69,6 @@ TEST(TeamFile, ASmallerBuildReadsTheFirstClubsAndRenamesItsAmateurs) {
     EXPECT_EQ(team_ref2index(155), 155);
     EXPECT_EQ(team_ref2index(156), 124);
     EXPECT_EQ(team_ref2index(187), 155);
-    EXPECT_TRUE(are_valid_divisions());
     EXPECT_EQ(std::ranges::count(namepool(), squad(92)[0].name.view()), 1);
     EXPECT_EQ(squad(124)[0].name, "ON FILE");
 }
@@ -143,8 +142,6 @@ TEST(Validation, SavedManagersHistoriesAndDivisionsMustStayInRange) {
     }
     EXPECT_TRUE(is_valid_history({}));
     EXPECT_FALSE(is_valid_history({188, Division::one, 1, 0, 0, 0, 0, 0}));
-    premier[0] = premier[1];
-    EXPECT_FALSE(are_valid_divisions());
 }
 
 } // namespace

@@ -1,0 +1,92 @@
+#include "screens/chairman.h"
+
+#include <string>
+
+#include "language/format_text.h"
+#include "language/language.h"
+#include "platform/graph.h"
+#include "platform/menu.h"
+#include "platform/mouse.h"
+#include "screens/notice.h"
+#include "world/board.h"
+#include "world/world.h"
+
+namespace {
+
+enum ChairmanButton { view_contract, leave };
+
+constexpr std::array<button_rec, 2> chairman_buttons{{
+    {40, 70, 115, 149, translatable("VIEW CONTRACT")},
+    {260, 319, 174, 199, translatable("EXIT")},
+}};
+
+constexpr int ink = 0;
+
+std::array<std::string_view, 2> verdict(BoardMood mood) {
+    const std::string_view performance = tr("THE TEAMS PERFORMANCE.");
+    switch (mood) {
+    case BoardMood::ecstatic:
+        return {tr("WE ARE ECSTATIC ABOUT"), performance};
+    case BoardMood::happy:
+        return {tr("WE ARE HAPPY WITH"), performance};
+    case BoardMood::worried:
+        return {tr("WE ARE WORRIED ABOUT"), performance};
+    case BoardMood::dissatisfied:
+        break;
+    }
+    return {tr("YOU'RE LEAGUE POSITION"), tr("IS NOT GOOD ENOUGH.")};
+}
+
+void draw_boardroom() {
+    fade_pic_swap("CHAIRMAN.DAT");
+    chairman_text();
+    draw_mouse();
+}
+
+} // namespace
+
+void chairman() {
+    draw_boardroom();
+    for (;;) {
+        switch (screen_menu(chairman_buttons)) {
+        case view_contract:
+            manager_contract();
+            draw_boardroom();
+            break;
+        case leave:
+            return erase_mouse();
+        }
+    }
+}
+
+void chairman_text() {
+    int y = 20;
+    const auto say = [&y](std::string_view line) {
+        print_text(7, y, line, ink);
+        y += 8;
+    };
+    for (const std::string_view line : verdict(board_mood(current_manager))) say(line);
+    if (manager_in_turn().weeks_over_limit == 0) return;
+
+    const int weeks_left = board_patience - manager_in_turn().weeks_over_limit;
+    say(format_text(weeks_left == 1 ? tr("YOU HAVE %d WEEK") : tr("YOU HAVE %d WEEKS"), weeks_left));
+    say(tr("TO REDUCE BORROWING"));
+    say(format_text(tr("TO %lu"), get_loan_limit(current_manager)));
+}
+
+void manager_contract() {
+    const manager_rec& manager = manager_in_turn();
+    const team_rec& team = teams[manager.club];
+    const int years = manager.contract_years;
+
+    fade_pic_swap("CONTRACT.DAT");
+    print_text(20, 74, team.name, ink);
+    print_text(95, 85, team.manager_name, ink);
+    print_text(43, 94, std::to_string(team.manager_age), ink);
+    print_text(68, 104, format_text(years < 2 ? tr("%d YEAR") : tr("%d YEARS"), years), ink);
+    print_text(115, 115, std::to_string(weekly_share(manager.salary)), ink);
+    print_text(34, 143, tr("YOU MUST FINISH IN"), ink);
+    print_text(34, 151, tr("OR ABOVE POSITION "), ink);
+    print_text(34, 159, std::to_string(manager.target_position), ink);
+    wait_with_pointer();
+}

@@ -1,0 +1,31 @@
+#include "screens/fire_player.h"
+
+#include "language/language.h"
+#include "platform/graph.h"
+#include "screens/notice.h"
+#include "world/manager.h"
+#include "world/player_moves.h"
+
+namespace {
+
+void print_refusal(std::string_view first_line, std::string_view second_line) {
+    constexpr int ink = 0;
+    print_text(20, 170, first_line, ink);
+    print_text(20, 178, second_line, ink);
+}
+
+} // namespace
+
+void fire_player(int club, player_rec& player) {
+    switch (release_player(current_manager, club, player)) {
+    case Release::too_few_players:
+        print_refusal(tr("NOT ENOUGH PLAYERS"), tr("ON TEAM TO FIRE ONE"));
+        break;
+    case Release::too_little_cash:
+        print_refusal(tr("NOT ENOUGH CASH TO"), tr("PAY OFF HIS CONTRACT"));
+        break;
+    case Release::done:
+        break;
+    }
+    wait_with_pointer();
+}

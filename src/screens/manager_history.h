@@ -1,0 +1,3 @@
+#pragma once
+
+inline void manager_history(int /*manager*/) {} // UNBUILT

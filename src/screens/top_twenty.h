@@ -1,0 +1,5 @@
+#pragma once
+
+enum class TopTwenty { goalkeepers, defenders, midfielders, attackers, managers };
+
+inline void top_twenty(TopTwenty /*kind*/) {} // UNBUILT

@@ -1,0 +1,3 @@
+#pragma once
+
+inline void transfers() {} // UNBUILT

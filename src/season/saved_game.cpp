@@ -1,0 +1,52 @@
+#include "season/saved_game.h"
+
+#include "language/format_text.h"
+#include "language/language.h"
+#include "pc/console.h"
+#include "platform/failure.h"
+#include "platform/graph.h"
+#include "world/records.h"
+#include "world/run_options.h"
+#include "world/save_file.h"
+
+namespace {
+
+void print_in_corner(std::string_view text) {
+    constexpr int ink = 15;
+    print_text(0, 0, text, ink);
+}
+
+std::string_view explain(LoadOutcome outcome) {
+    switch (outcome) {
+    case LoadOutcome::wrong_length:
+        return tr("THE FILE IS DAMAGED: IT HAS THE WRONG LENGTH.");
+    case LoadOutcome::impossible_value:
+        return tr("THE FILE IS DAMAGED: IT HOLDS AN IMPOSSIBLE VALUE.");
+    case LoadOutcome::other_club_count:
+        return tr("IT WAS SAVED IN A LANGUAGE THAT HAS ANOTHER NUMBER OF CLUBS.");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void resume_saved_game() {
+    print_in_corner(tr("LOADING SAVED POSITION ..."));
+    const LoadReport report = read_save_file(load_game);
+    if (report.outcome != LoadOutcome::loaded) {
+        std::string message = format_text(tr("UNABLE TO OPEN %s."), save_file_name(load_game));
+        if (const std::string_view reason = explain(report.outcome); !reason.empty()) (message += '\n') += reason;
+        exit_with_message(message);
+    }
+    for (const int size : report.oversized_squads) {
+        pc::print_line(tr("Error : Team exceeds maximum number of players."));
+        pc::print_line(format_text(tr("Max players = %d, num_players = %d"), squad_slots, size));
+    }
+    load_game = 0;
+}
+
+void leave_game() {
+    if (quit_flag == quit_without_saving) return print_in_corner(tr("EXITING GAME WITHOUT SAVING"));
+    if (!write_save_file(quit_flag)) exit_with_message(tr("UNABLE TO OPEN A SAVE FILE."));
+}
