@@ -12,37 +12,11 @@ constexpr char live_mark = '*';
 /// The area of the button that the last new press chose. Only that one may repeat.
 button_rec pressed_area;
 
-/// Shows help texts for as long as it lives.
-class HelpStrip {
-public:
-    HelpStrip() { info_text_save = get_image(help_strip.x1, help_strip.y1, help_strip.x2, help_strip.y2); }
-    HelpStrip(const HelpStrip&) = delete;
-    HelpStrip& operator=(const HelpStrip&) = delete;
-    ~HelpStrip() { clear(); }
-
-    void show(std::string_view english) {
-        clear();
-        if (english.empty()) return;
-        std::string_view text = tr(english);
-        if (text.starts_with(live_mark)) text.remove_prefix(1);
-
-        const int width = prop_string_length(text);
-        text_x = help_text_centre - width / 2;
-        under_text = get_image(text_x, help_strip.y1, text_x + width - 1, help_strip.y2);
-        print_text(text_x, help_strip.y1, text, help_text_ink);
-    }
-
-private:
-    void clear() {
-        put_image(text_x, help_strip.y1, under_text);
-        under_text = {};
-        put_image(help_strip.x1, help_strip.y1, info_text_save);
-    }
-
-    // A long text reaches beyond the strip.
-    image_block under_text;
-    int text_x = 0;
-};
+std::string_view shown_help(const button_rec* button) {
+    if (!button || button->help_text.empty()) return {};
+    const std::string_view text = tr(button->help_text);
+    return text.starts_with(live_mark) ? text.substr(1) : text;
+}
 
 bool same_area(const button_rec& a, const button_rec& b) {
     return a.x1 == b.x1 && a.x2 == b.x2 && a.y1 == b.y1 && a.y2 == b.y2;
@@ -60,6 +34,26 @@ void draw_on(const button_rec& button, const image_block* image) {
 }
 
 } // namespace
+
+HelpStrip::HelpStrip(std::string_view text) {
+    info_text_save = get_image(help_strip.x1, help_strip.y1, help_strip.x2, help_strip.y2);
+    show(text);
+}
+
+void HelpStrip::show(std::string_view text) {
+    clear();
+    if (text.empty()) return;
+    const int width = prop_string_length(text);
+    text_x = help_text_centre - width / 2;
+    under_text = get_image(text_x, help_strip.y1, text_x + width - 1, help_strip.y2);
+    print_text(text_x, help_strip.y1, text, help_text_ink);
+}
+
+void HelpStrip::clear() {
+    put_image(text_x, help_strip.y1, under_text);
+    under_text = {};
+    put_image(help_strip.x1, help_strip.y1, info_text_save);
+}
 
 void alloc_scrn_save() {
     if (allocate_or_report(get_image_size(help_strip.x1, help_strip.y1, help_strip.x2, help_strip.y2))) {
@@ -91,7 +85,7 @@ int screen_menu(std::span<const button_rec> table) {
             return no_button;
         }
         if (index != shown) {
-            strip.show(hovered ? hovered->help_text : "");
+            strip.show(shown_help(hovered));
             shown = index;
         }
         if (is_click(hovered)) {

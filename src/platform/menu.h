@@ -29,6 +29,25 @@ inline constexpr int help_text_ink = 15;
 /// What lay under the help strip's text. Screens may borrow it between menus.
 inline image_block info_text_save;
 
+/// Shows a text, already translated, centred in the help strip, and puts the strip back when it ends. It borrows
+/// info_text_save, so no menu may run while one lives.
+class HelpStrip {
+public:
+    explicit HelpStrip(std::string_view text = {});
+    HelpStrip(const HelpStrip&) = delete;
+    HelpStrip& operator=(const HelpStrip&) = delete;
+    ~HelpStrip() { clear(); }
+
+    void show(std::string_view text);
+
+private:
+    void clear();
+
+    // A long text reaches beyond the strip.
+    image_block under_text;
+    int text_x = 0;
+};
+
 /// The hover callback of live buttons. False ends the menu with no_button.
 inline std::function<bool()> sm_func;
 
