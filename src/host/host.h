@@ -63,6 +63,8 @@ enum SpecialKey {
     key_end = 0x14f,
     key_down,
     key_page_down,
+    key_insert,
+    key_delete,
 };
 
 inline constexpr int ctrl_c_key = 3;
@@ -76,6 +78,7 @@ struct Event {
     int code = 0; ///< the button, or a character, or a SpecialKey
     int x = 0;    ///< of a motion, in the frame's pixels
     int y = 0;
+    char digit = 0; ///< what a cursor key of the keypad also gives, under Num Lock
     Time time{};
 };
 

@@ -19,13 +19,14 @@ constexpr int last_character = 0xff;
 std::deque<Key> buffer;
 std::optional<std::uint8_t> second_byte;
 
-void store(int code, bool repeated) {
+void store(const host::Event& event) {
+    const bool repeated = event.kind == host::Event::repeated_key;
     // Repeats must not pile up while the program is busy, and act long after the key was let go.
     if (buffer.size() >= (repeated ? 1 : buffer_size)) return;
-    if (code > last_character) {
-        buffer.push_back({.scan_code = static_cast<std::uint8_t>(code), .repeated = repeated});
+    if (event.code > last_character) {
+        buffer.push_back({event.digit, static_cast<std::uint8_t>(event.code), repeated});
     } else {
-        buffer.push_back({.character = static_cast<char>(code), .repeated = repeated});
+        buffer.push_back({static_cast<char>(event.code), 0, repeated});
     }
 }
 
@@ -38,7 +39,7 @@ void key_event(const host::Event& event) {
     if (event.code == host::ctrl_c_key) {
         get_vector(Interrupt::ctrl_c)();
     } else {
-        store(event.code, event.kind == host::Event::repeated_key);
+        store(event);
     }
 }
 

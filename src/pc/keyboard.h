@@ -24,7 +24,7 @@ enum ScanCode : std::uint8_t {
 
 struct Key {
     char character = 0;         ///< 0 for an extended key
-    std::uint8_t scan_code = 0; ///< of an extended key
+    std::uint8_t scan_code = 0; ///< of an extended key, and of a keypad digit that is a cursor key too
     bool repeated = false;      ///< it comes from a key that is held down
 };
 

@@ -95,7 +95,7 @@ void step_pointer(const KeyMove& move) {
 
 void obey_key(pc::Key key) {
     // The character with the value of a scan code acts as that key does.
-    const int code = key.character != 0 ? key.character : key.scan_code;
+    const int code = key.scan_code != 0 ? key.scan_code : key.character;
     if (code >= pc::scan_f1 && code <= pc::scan_f3) {
         const int buttons = code - pc::scan_f1 + left_button;
         if (key.repeated) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include <SDL.h>
+
+#include "host/host.h"
+
+namespace host {
+
+/// Makes the PC's keys of SDL's. Characters come as text, after their key, so that the desktop's layout applies.
+class KeyTranslator {
+public:
+    std::optional<Event> key_down(const SDL_KeyboardEvent& key);
+    std::optional<Event> text(const SDL_TextInputEvent& input) const;
+
+private:
+    Event::Kind last_kind = Event::key;
+    bool wants_text = true;
+};
+
+} // namespace host
