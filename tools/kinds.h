@@ -2,9 +2,11 @@
 
 #include <string_view>
 
+#include "art.h"
 #include "calendar.h"
 #include "clubs.h"
 #include "font_sheet.h"
+#include "preview.h"
 #include "source.h"
 
 namespace tools {
@@ -16,9 +18,9 @@ struct Kind {
 };
 
 inline constexpr Kind kinds[] = {
-    {"calendar", compile_calendar},
-    {"clubs", compile_clubs},
-    {"font", compile_font},
+    {"blocks", compile_blocks},   {"brush", compile_brush},     {"calendar", compile_calendar},
+    {"clubs", compile_clubs},     {"font", compile_font},       {"picture", compile_picture},
+    {"pointer", compile_pointer}, {"preview", compile_preview},
 };
 
 } // namespace tools
