@@ -25,7 +25,8 @@ void remove_all(Element& element, std::string_view name) {
 void include_files(Element& root, std::set<std::string>& included) {
     for (Element& child : root.children) {
         if (child.name != "include") continue;
-        const Source source = read_source(child, child.get("href"));
+        const Source source =
+            read_source(child, child.has("shared") ? shared_piece_path(child.get("shared")) : child.get("href"));
         child.name = "defs";
         child.attributes.clear();
         if (!included.insert(source.path).second) continue;

@@ -19,4 +19,6 @@ const formats::ImageBlock& house_prop_font() {
     return font;
 }
 
+std::string shared_piece_path(const std::string& name) { return ASSETS_DIR "/art/shared/" + name; }
+
 } // namespace tools

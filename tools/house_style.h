@@ -9,4 +9,6 @@ const Colours& house_palette();
 const formats::ImageBlock& house_big_font();
 const formats::ImageBlock& house_prop_font();
 
+std::string shared_piece_path(const std::string& name);
+
 } // namespace tools
