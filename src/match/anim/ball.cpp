@@ -11,7 +11,7 @@ constexpr int back_of_net_y = 15;
 constexpr int save_line_y = 28;
 constexpr int rebound_x = 288;
 constexpr int ball_radius = 2;
-constexpr int netting_thickness = 2;
+constexpr int side_netting_offset = 29; // from the middle of the goal to a ball that touches it
 constexpr int fastest_fall = 4;
 constexpr int height_per_size = 4;
 constexpr int largest_size = 7;
@@ -29,7 +29,9 @@ bool shot_has_reached(int line_y) {
 }
 
 void hold_in_net() {
-    const int x = std::clamp(MQ_ballsx, (left_post_x + ball_radius) * ball_scale, (right_post_x - ball_radius) * ball_scale);
+    constexpr int leftmost = (left_post_x + ball_radius) * ball_scale;
+    constexpr int rightmost = (right_post_x - ball_radius) * ball_scale;
+    const int x = std::clamp(MQ_ballsx, leftmost, rightmost);
     if (x != MQ_ballsx) keep_percent(MQ_balldx, -5);
     MQ_ballsx = x;
     if (MQ_bally < back_of_net_y) {
@@ -41,10 +43,10 @@ void hold_in_net() {
 
 // A wide shot that went on behind the post would look like a goal.
 void hit_side_netting() {
-    constexpr int reach = netting_thickness + ball_radius;
-    const int x = std::clamp(MQ_ballsx, (left_post_x - reach) * ball_scale, (right_post_x + reach) * ball_scale);
-    if (x != MQ_ballsx || MQ_ballsy >= goal_line_y * ball_scale) return;
-    MQ_ballsx = (MQ_ballx < goal_centre_x ? left_post_x - reach - 1 : right_post_x + reach + 1) * ball_scale;
+    const int outwards = MQ_shotx > goal_centre_x ? 1 : -1;
+    const int netting = (goal_centre_x + outwards * side_netting_offset) * ball_scale;
+    if (MQ_balldx * outwards >= 0 || (MQ_ballsx - netting) * outwards > 0) return;
+    MQ_ballsx = netting;
     keep_percent(MQ_balldx, -20);
     MQ_ball_dead = true;
 }

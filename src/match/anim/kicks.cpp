@@ -39,6 +39,19 @@ void put_ball(Point point) {
     MQ_bally = point.y;
 }
 
+void make_kick(const BallEvent& event) {
+    const int flight = MqKickBall2(event.target, MQ_keeper_dive);
+    MQ_kicker = event.kicker;
+    MQ_kicker_count = kicking_pose_steps;
+    ++MQ_bevent;
+    if (MQ_kicker == MQ_striker) {
+        MQ_keeper_dive = true;
+    } else {
+        // The ball may lie a pixel from where it was planned to, and that can change a flight by five steps.
+        MQ_ballevents[MQ_bevent].countdown = flight;
+    }
+}
+
 } // namespace
 
 void MqInitBallEvents() {
@@ -73,11 +86,7 @@ void MqUpdateBallEvent() {
     } else if (event.countdown > 0) {
         --event.countdown;
     } else if (event.countdown == 0) {
-        MqKickBall2(event.target, MQ_keeper_dive);
-        MQ_kicker = event.kicker;
-        MQ_kicker_count = kicking_pose_steps;
-        ++MQ_bevent;
-        if (MQ_kicker == MQ_striker) MQ_keeper_dive = true;
+        make_kick(event);
     }
 }
 
