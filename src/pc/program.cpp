@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "pc/equipment.h"
 
 namespace pc {
@@ -33,6 +35,8 @@ std::optional<std::string> get_environment(std::string_view name) {
 }
 
 bool can_allocate(std::size_t bytes) { return bytes > 0 && !equipment().allocation.strikes(); }
+
+std::size_t farcoreleft() { return sysconf(_SC_AVPHYS_PAGES) * sysconf(_SC_PAGESIZE); }
 
 InterruptHandler get_vector(Interrupt interrupt) { return vector_of(interrupt); }
 

@@ -19,6 +19,9 @@ std::optional<std::string> get_environment(std::string_view name);
 /// Whether the heap gives a block; ask before making the container. It refuses an empty one, and what a test says.
 [[nodiscard]] bool can_allocate(std::size_t bytes);
 
+/// The bytes of memory that are free.
+std::size_t farcoreleft();
+
 enum class Interrupt { ctrl_break = 0x1b, ctrl_c = 0x23 };
 using InterruptHandler = void (*)();
 

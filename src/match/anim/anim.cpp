@@ -1,6 +1,5 @@
 #include "match/anim/anim.h"
 
-#include "match/anim/caption.h"
 #include "match/anim/colours.h"
 #include "match/anim/drawing.h"
 #include "match/anim/scene.h"
@@ -15,7 +14,6 @@
 namespace {
 
 constexpr int frames_after_play = 20;
-constexpr int frames_per_caption = 8;
 
 constexpr char quit_key = 'q';
 constexpr char skip_key = ' ';
@@ -36,20 +34,13 @@ Pace machine_pace() {
     return {1, 20};
 }
 
-void show_frame(int frame) {
-    MqErasePlayers();
-    MqDrawSprites();
-    if (frame % frames_per_caption == 0) MqUpdateText();
-    MqRenderText();
-    MqDoubleBuffer();
-}
-
 /// The key that ends a pause is good for nothing else.
 char poll_key() {
     if (!pc::key_waiting()) return 0;
     const char key = pc::read_key().character;
     if (key == pause_key)
-        while (pc::read_key().character == pause_key) {}
+        while (pc::read_key().character == pause_key) {
+        }
     return key;
 }
 

@@ -1,5 +1,6 @@
 #include "match/anim/drawing.h"
 
+#include "match/anim/caption.h"
 #include "match/anim/scene.h"
 #include "match/anim/sprites.h"
 #include "platform/emm.h"
@@ -8,6 +9,7 @@
 namespace {
 
 constexpr int see_through = 0;
+constexpr int frames_per_caption = 8;
 constexpr Point goal_frame_corner{128, 9};
 
 void draw_image(int image, Point corner) { palmask_put_image2(corner.x, corner.y, sprite_image(image), see_through); }
@@ -25,6 +27,14 @@ void draw_ball_in_hands() {
 }
 
 } // namespace
+
+void show_frame(int frame) {
+    MqErasePlayers();
+    MqDrawSprites();
+    if (frame % frames_per_caption == 0) MqUpdateText();
+    MqRenderText();
+    MqDoubleBuffer();
+}
 
 void MqErasePlayers() {
     emm_copy_four(pitch_bank, screen_bank);

@@ -4,6 +4,9 @@
 
 // A frame is composed in the back buffer, which is bank 0, and then copied to the screen.
 
+/// Puts the scene on the screen as it stands. Frames are counted from 0, and every eighth renews the caption.
+void show_frame(int frame);
+
 /// Puts a clean pitch into the back buffer, and leaves that mapped.
 void MqErasePlayers();
 

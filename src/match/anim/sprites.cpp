@@ -7,7 +7,8 @@
 #include "match/anim/colours.h"
 #include "match/anim/drawing.h"
 #include "match/anim/scene.h"
-#include "pc/memory.h"
+#include "pc/console.h"
+#include "pc/program.h"
 #include "platform/emm.h"
 #include "platform/failure.h"
 #include "platform/graph.h"
@@ -77,10 +78,10 @@ bool load_pitch() {
 }
 
 bool allocate_store() {
-    if (!pc::has_room(sprite_store_size)) {
+    if (!pc::can_allocate(sprite_store_size)) {
         old_video_mode();
         pc::print_line(tr("NO MEMORY FOR ANIM GRAPHICS !"));
-        report_failure(format_text(tr("CORELEFT = %lu"), pc::core_left()));
+        report_failure(format_text(tr("CORELEFT = %lu"), pc::farcoreleft()));
         return false;
     }
     MQ_gmem.assign(sprite_store_size, 0);

@@ -1,8 +1,8 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "hand_over.h"
 #include "match/anim/geometry.h"
@@ -61,8 +61,7 @@ TEST(Geometry, NobodyRunsForATargetBehindTheGoalLine) {
 }
 
 TEST(Kick, FliesTheLongerTheFartherItGoes) {
-    const Point length_and_steps[] = {{24, 5},  {25, 10},  {49, 10},  {50, 15},
-                                      {99, 15}, {100, 20}, {149, 20}, {150, 25}};
+    const Point length_and_steps[] = {{24, 5}, {25, 10}, {49, 10}, {50, 15}, {99, 15}, {100, 20}, {149, 20}, {150, 25}};
     for (const auto& [length, steps] : length_and_steps) {
         EXPECT_EQ(MqKickBall2({length - 10, 10}, false), steps - 1);
         EXPECT_EQ(MQ_balldy, 10 * ball_scale / steps);

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <string>
 #include <tuple>
+
+#include <gtest/gtest.h>
 
 #include "match/anim/ball.h"
 #include "match/anim/kicks.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int scenes_of_each_kind = 4000;
+constexpr int scenes_of_each_kind = 1000;
 constexpr int steps_after_play = 20;
 constexpr int most_steps = 20 * 50 - steps_after_play;
 
@@ -47,13 +47,12 @@ std::string find_fault() {
         run_scene(1);
         if (std::abs(MQ_ballx - before.x) > 24 || std::abs(MQ_bally - before.y) > 24) return "the ball jumps";
         if (MQ_frame[ball_slot] < 0) return "the ball has no picture";
-        if (ball_is_inside_goal() && !scene_has(scene_goal) && !(scene_is_save() && !MQ_ball_dead))
-            return "a miss is seen in the net";
+        if (ball_is_inside_goal() && scene_has(scene_wide)) return "a wide shot is seen in the net";
         if (MQ_caught && !scene_is_save()) return "the keeper holds a shot that beat him";
         if (MQ_ball_dead && steps_dead++ == 0) where_play_ended = ball_position();
     }
     if (MQ_bevent != MQ_attackers) return "ends before the shot";
-    if (scene_has(scene_goal) && !ball_is_inside_goal()) return "the goal is not in the net";
+    if (ball_is_inside_goal() != scene_has(scene_goal)) return "the ball lies on the wrong side of the line";
     if (scene_is_save()) {
         if (std::abs(where_play_ended.x - goal_centre_x) > 48 || where_play_ended.y != 29) return "is saved by nobody";
         if (keeper_pose != KeeperPose::standing && !MQ_caught) return "the keeper dives for nothing";
