@@ -1,11 +1,10 @@
-#include "world/accounts.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <limits>
 
+#include <gtest/gtest.h>
+
 #include "support/seeded_world.h"
+#include "world/accounts.h"
 #include "world/board.h"
 #include "world/divisions.h"
 #include "world/formulas.h"
@@ -63,8 +62,9 @@ TEST_F(Accounts, TurnAnOverdraftIntoALoanAndNeverWrap) {
         Money balance, loan, sales, purchases, new_balance, new_loan;
     };
     pay_nobody();
-    for (const Case& c : {Case{0, 0, 0, 1'000, -17, 986}, Case{0, 69, 0, 0, 0, 69}, Case{richest, 0, most, 0, richest, 0},
-                          Case{0, most, 0, most, -74'241'576, most - most / 70}}) {
+    for (const Case& c :
+         {Case{0, 0, 0, 1'000, -17, 986}, Case{0, 69, 0, 0, 0, 69}, Case{richest, 0, most, 0, richest, 0},
+          Case{0, most, 0, most, -74'241'576, most - most / 70}}) {
         books.balance = c.balance;
         books.loan = c.loan;
         books.week_sales = c.sales;

@@ -1,10 +1,9 @@
-#include "world/close_season.h"
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "support/seeded_world.h"
+#include "world/close_season.h"
 #include "world/divisions.h"
 #include "world/fixtures.h"
 #include "world/honours.h"
@@ -18,8 +17,8 @@ protected:
     CloseSeason() { seed_world(); }
 
     static void win_final(Competition competition, int club) {
-        const auto last = std::ranges::find(fixture_list.rbegin(), fixture_list.rend(), competition,
-                                            &fixture_rec::competition);
+        const auto last =
+            std::ranges::find(fixture_list.rbegin(), fixture_list.rend(), competition, &fixture_rec::competition);
         last->away = club;
     }
 

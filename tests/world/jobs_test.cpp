@@ -1,12 +1,11 @@
-#include "world/jobs.h"
+#include <algorithm>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include "support/seeded_world.h"
 #include "world/contracts.h"
 #include "world/divisions.h"
+#include "world/jobs.h"
 #include "world/world.h"
 
 namespace {

@@ -1,10 +1,9 @@
-#include "world/player_moves.h"
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "support/seeded_world.h"
+#include "world/player_moves.h"
 #include "world/world.h"
 #include "world/youth.h"
 
@@ -50,7 +49,9 @@ TEST_F(PlayerMoves, ComputerClubsTradeWithinTheirDivisionAndKeepFifteen) {
             });
         }
     };
-    const auto unchanged = [&] { return std::ranges::equal(teams, before, {}, &team_rec::squad_size, &team_rec::squad_size); };
+    const auto unchanged = [&] {
+        return std::ranges::equal(teams, before, {}, &team_rec::squad_size, &team_rec::squad_size);
+    };
 
     trade(28, 40);
     EXPECT_TRUE(unchanged());
@@ -70,9 +71,9 @@ TEST_F(PlayerMoves, AReleaseNeedsFifteenPlayersAndTheRestOfTheContract) {
         Release outcome;
         bool taken;
     };
-    for (const Case& c : {Case{14, 60'000, 18, Release::too_few_players, false},
-                          Case{15, 59'999, 18, Release::too_little_cash, false}, Case{15, 60'000, 20, Release::done, true},
-                          Case{15, 60'000, 21, Release::done, false}}) {
+    for (const Case& c :
+         {Case{14, 60'000, 18, Release::too_few_players, false}, Case{15, 59'999, 18, Release::too_little_cash, false},
+          Case{15, 60'000, 20, Release::done, true}, Case{15, 60'000, 21, Release::done, false}}) {
         for (const int rival : division1) teams[rival].squad_size = c.rival_size;
         teams[club].squad_size = c.squad_size;
         managers[0].balance = c.cash;

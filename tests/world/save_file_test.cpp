@@ -1,5 +1,3 @@
-#include "world/save_file.h"
-
 #include <cstddef>
 
 #include "pc/equipment.h"
@@ -9,6 +7,7 @@
 #include "world/divisions.h"
 #include "world/fixtures.h"
 #include "world/play_offs.h"
+#include "world/save_file.h"
 #include "world/world.h"
 
 namespace {
@@ -53,8 +52,9 @@ TEST_F(SaveFile, HasEveryFieldInItsPlace) {
     const auto word = [&](std::size_t offset) { return bytes[offset] | bytes[offset + 1] << 8; };
     EXPECT_EQ((std::array{word(0), word(2), word(4)}), (std::array{0, 2001, 12}));
     const std::vector<std::pair<int, int>> words{
-        {44, 22},      {374, 187}, {376 + 510 + 7, 80},  {2416 + 33 * 8, 0x0350}, {3376, 2},  {3378, 1},  {3380, 1},
-        {3382, 0},     {19'792, fixture_ptr}, {19'794, 0x0201},        {19'820, 3}, {19'822, 13}, {19'824, 44}};
+        {44, 22},    {374, 187},   {376 + 510 + 7, 80}, {2416 + 33 * 8, 0x0350}, {3376, 2},
+        {3378, 1},   {3380, 1},    {3382, 0},           {19'792, fixture_ptr},   {19'794, 0x0201},
+        {19'820, 3}, {19'822, 13}, {19'824, 44}};
     for (const auto& [offset, value] : words) EXPECT_EQ(word(tail + offset), value) << offset;
     EXPECT_EQ(bytes[tail + 3384 + 7 * fixture_ptr], 12);
 }
@@ -140,8 +140,8 @@ TEST_F(SaveFile, SurvivesAFailureAtAnyStepOfTheNextSave) {
     using enum pc::FileOperation;
     const Bytes old_game = saved();
     ++current_year;
-    const std::vector<std::pair<pc::FileOperation, int>> faults{{create, 1}, {write, 1}, {write, 2}, {write, 3},
-                                                                {write, 378}, {sync, 1}, {close, 1}, {rename, 1}};
+    const std::vector<std::pair<pc::FileOperation, int>> faults{{create, 1},  {write, 1}, {write, 2}, {write, 3},
+                                                                {write, 378}, {sync, 1},  {close, 1}, {rename, 1}};
     for (const auto& [operation, nth] : faults) {
         pc::equipment().files[operation].arm(nth);
         EXPECT_FALSE(write_save_file(4));
