@@ -16,17 +16,6 @@ void kick_off(Match& match) {
     match.tell(Event::kick_off, announced);
 }
 
-void apply_command(Match& match) {
-    if (match.pending_command != rebuild_command) {
-        const int club = match.club(match.pending_command / own_formation_count);
-        if (!is_human(club)) return;
-        teams[club].formation = match.pending_command % own_formation_count;
-    }
-    best_player_map(match.club(side_a), match.club(side_b));
-    match.pending_command = no_command;
-    match.tell(Event::command_applied);
-}
-
 /// From a quarter of his pace and stamina in the smallest zones to all of it in the largest.
 void tire(squad_rec& entry) {
     const int divisor = 4 - zone_class(entry);
@@ -45,13 +34,7 @@ MatchResult run_match(int a, int b, Watcher watcher) {
 
 void play_half(Match& match) {
     kick_off(match);
-    while (match.play.tick < ticks_per_half) {
-        match.tell(Event::tick_begins);
-        if (match.pending_command != no_command && match.play.state == loose_ball) apply_command(match);
-        play_tick(match);
-        ++match.play.tick;
-        match.tell(Event::tick_ends);
-    }
+    play_to_whistle(match);
     match.tell(Event::whistle);
     ++match.play.half;
     for (const int side : both_sides)

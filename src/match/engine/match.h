@@ -2,6 +2,9 @@
 
 // A match in progress. Side A defends the grid's last row and side B its first, and the ball's cell is always side
 // A's view of it. The rules are written once, for a side that attacks row 0, and see side B's cells through a mirror.
+//
+// Who has the ball is a toss-up at every tick, which no processor can foresee. So what belongs to a side is found by
+// table or by arithmetic, never by a branch.
 
 #include <array>
 #include <cstdint>
@@ -31,13 +34,16 @@ struct Cell {
 };
 
 /// Turns side A's view of a row or a cell into this side's own, and back again.
-constexpr int row_seen_by(int side, int y) { return y + side * (last_row - 2 * y); }
-constexpr Cell seen_by(int side, Cell cell) {
-    return {cell.x + side * (last_column - 2 * cell.x), row_seen_by(side, cell.y)};
-}
+constexpr int row_seen_by(int side, int y) { return (y ^ -side) + (pitch_rows & -side); }
+constexpr Cell seen_by(int side, Cell cell) { return {cell.x ^ (last_column & -side), row_seen_by(side, cell.y)}; }
+static_assert(seen_by(side_a, {1, 2}) == Cell{1, 2} && seen_by(side_b, {1, 2}) == Cell{14, 21});
 
 /// One club's cell as its opponents see it.
 constexpr Cell mirrored(Cell cell) { return seen_by(side_b, cell); }
+
+/// Side A's thing or side B's.
+template <auto of_a, auto of_b>
+inline constexpr std::array by_side{of_a, of_b};
 
 struct match_state {
     std::int16_t kickoff_flag = 0;   ///< the side whose name the next kick-off announces
@@ -51,10 +57,12 @@ struct match_state {
     std::int16_t ball_x = 0, ball_y = 0;
     std::int16_t tick = 0; ///< of this half
 
-    std::int16_t& possession(int side) { return side == side_a ? a_possession : b_possession; }
-    std::int16_t& shots(int side) { return side == side_a ? a_shots : b_shots; }
-    std::int16_t& goals(int side) { return side == side_a ? a_goals : b_goals; }
-    std::int16_t& passes(int side) { return side == side_a ? a_passes : b_passes; }
+    std::int16_t& possession(int side) {
+        return this->*by_side<&match_state::a_possession, &match_state::b_possession>[side];
+    }
+    std::int16_t& shots(int side) { return this->*by_side<&match_state::a_shots, &match_state::b_shots>[side]; }
+    std::int16_t& goals(int side) { return this->*by_side<&match_state::a_goals, &match_state::b_goals>[side]; }
+    std::int16_t& passes(int side) { return this->*by_side<&match_state::a_passes, &match_state::b_passes>[side]; }
 
     Cell ball() const { return {ball_x, ball_y}; }
 
@@ -69,7 +77,7 @@ struct match_state {
 using SquadEntries = std::array<squad_rec, squad_slots>;
 inline SquadEntries squada{}, squadb{};
 
-inline SquadEntries& entries_of(int side) { return side == side_a ? squada : squadb; }
+inline SquadEntries& entries_of(int side) { return *by_side<&squada, &squadb>[side]; }
 
 struct PlacedPlayer {
     int entry = 0;

@@ -19,6 +19,9 @@ struct Contender {
     int strength;
 };
 
+/// In place of a branch that would be foreseen wrongly half of the time.
+constexpr int pick(bool first, int a, int b) { return b ^ ((a ^ b) & -int{first}); }
+
 int strength_of(const squad_rec& entry) { return (entry.attributes.pace + entry.attributes.control) / 2; }
 
 Contender call_contender(int side, Cell ball) {
@@ -34,7 +37,7 @@ Contender call_contender(int side, Cell ball) {
 int duel_winner(int strength_a, int strength_b) {
     if (strength_a == 0 || strength_b == 0) return strength_a > 0 ? side_a : side_b;
     const int draw_a = chance(strength_a);
-    return draw_a > chance(strength_b) ? side_a : side_b;
+    return pick(draw_a > chance(strength_b), side_a, side_b);
 }
 
 void drift(match_state& play) {
@@ -71,7 +74,7 @@ void pass(Match& match, int side, int row) {
 
 bool commits_foul(int tackling) {
     const int draw = chance(tackling);
-    return chance(8) == 3 && static_cast<int>(tackling * 0.15F) > draw;
+    return draw < pick(chance(8) == 3, tackling * 15 / 100, 0);
 }
 
 void run(Match& match, int side, int row_ahead) {
@@ -89,15 +92,13 @@ void run(Match& match, int side, int row_ahead) {
     }
 
     const int runners_draw = chance(strength_of(entry));
-    if (runners_draw < chance(tackling)) {
-        give_ball(play, defence, challenger);
-        match.tell(Event::tackled, side, runner);
-        match.tell(Event::challenges, defence, challenger);
-    } else {
-        ++entry.successes;
-        play.ball_y = row_ahead;
-        match.tell(Event::dribbles, side, runner);
-    }
+    const bool tackled = runners_draw < chance(tackling);
+    give_ball(play, pick(tackled, defence, side), pick(tackled, challenger, runner));
+    play.ball_y = pick(tackled, play.ball_y, row_ahead);
+
+    if (!match.is_watched()) return;
+    match.tell(tackled ? Event::tackled : Event::dribbles, side, runner);
+    if (tackled) match.tell(Event::challenges, defence, challenger);
 }
 
 void play_possession(Match& match) {
@@ -116,9 +117,30 @@ void play_possession(Match& match) {
     }
 }
 
+void apply_command(Match& match) {
+    if (match.pending_command != rebuild_command) {
+        const int club = match.club(match.pending_command / own_formation_count);
+        if (!is_human(club)) return;
+        teams[club].formation = match.pending_command % own_formation_count;
+    }
+    best_player_map(match.club(side_a), match.club(side_b));
+    match.pending_command = no_command;
+    match.tell(Event::command_applied);
+}
+
 } // namespace
 
 void play_tick(Match& match) {
     if (match.play.state == loose_ball && !contest_loose_ball(match)) return drift(match.play);
     play_possession(match);
+}
+
+[[gnu::flatten]] void play_to_whistle(Match& match) {
+    while (match.play.tick < ticks_per_half) {
+        match.tell(Event::tick_begins);
+        if (match.pending_command != no_command && match.play.state == loose_ball) apply_command(match);
+        play_tick(match);
+        ++match.play.tick;
+        match.tell(Event::tick_ends);
+    }
 }

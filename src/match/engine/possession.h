@@ -4,3 +4,6 @@
 
 /// One step of play: the duel for a loose ball, and the holder's run, pass or attempt on goal.
 void play_tick(Match& match);
+
+/// Plays the ticks that are left of the half. A pending command is carried out as soon as the ball is loose.
+void play_to_whistle(Match& match);

@@ -27,8 +27,10 @@ ZoneMap zone_map(int club) {
         const RowOfAverages claim = claim_of(slot, primary_average(player_slots(club)[entry]));
         for (int y = slot.ymin; y <= std::min<int>(slot.ymax, last_row); ++y) {
             for (int x = 0; x < pitch_columns; ++x) {
-                owners[y][x] = claim[x] > best[y][x] ? entry : owners[y][x];
-                best[y][x] = std::max(claim[x], best[y][x]);
+                const std::uint8_t rival = best[y][x];
+                const std::int8_t owner = owners[y][x];
+                owners[y][x] = claim[x] > rival ? entry : owner;
+                best[y][x] = claim[x] > rival ? claim[x] : rival;
             }
         }
     }

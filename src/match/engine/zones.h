@@ -17,7 +17,7 @@ void best_player_map(int a, int b);
 /// The side's owner of a cell of side A's grid.
 inline int cell_owner(int side, Cell cell) {
     const Cell own = seen_by(side, cell);
-    return (side == side_a ? a_best_player : b_best_player)[own.y][own.x];
+    return (*by_side<&a_best_player, &b_best_player>[side])[own.y][own.x];
 }
 
 /// The sizes of zone that tire a player and wear him out alike: 0 for the smallest to 3 for the largest.
