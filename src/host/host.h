@@ -93,7 +93,7 @@ void sleep_until(Time time);
 /// The program polls for input. Never sleeps.
 void look_for_input();
 
-/// The program has nothing to do until input comes. Returns when some has, or at the next frame.
+/// The program has nothing to do until input comes. Returns when some has, or after a frame or a few.
 void wait_for_input();
 
 /// The oldest input that has come in.

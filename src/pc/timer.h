@@ -13,7 +13,7 @@ std::uint32_t timer_ticks();
 /// The calendar time, in seconds since 1970.
 std::int64_t time_in_seconds();
 
-/// Rests until there is input, or for a frame at most.
+/// Rests until there is input, or for a frame or a few.
 ///
 /// A loop that only polls the mouse or the keyboard need not call this: after some dozens of polls that find nothing
 /// new, with no delay() or wait_retrace() among them, the program counts as waiting and each poll rests. So a loop that

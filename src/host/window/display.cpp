@@ -54,12 +54,13 @@ Display::Display(Frame first) : shown(std::move(first)) {
     repaint();
 }
 
-void Display::show(Frame frame) {
-    if (frame == shown) return;
+bool Display::show(Frame frame) {
+    if (frame == shown) return false;
     const bool resized = frame.width != shown.width || frame.height != shown.height;
     shown = std::move(frame);
     if (resized) fit_to_frame();
     repaint();
+    return true;
 }
 
 void Display::repaint() {

@@ -14,8 +14,8 @@ public:
     /// Throws std::runtime_error, with the reason, if there is no display to open it on.
     explicit Display(Frame first);
 
-    /// Costs next to nothing if the frame is the one that is shown already.
-    void show(Frame frame);
+    /// False, at next to no cost, if the frame is the one that is shown already.
+    bool show(Frame frame);
     void repaint();
     void toggle_full_screen();
 

@@ -15,11 +15,16 @@ namespace {
 
 constexpr int no_display_status = 1;
 
+// With nothing happening on either side of the window, waking for every frame would only warm the room.
+constexpr std::chrono::seconds time_to_doze{1};
+constexpr Time doze_time = std::chrono::milliseconds(100);
+
 const auto start = std::chrono::steady_clock::now();
 
 Frame (*monitor)() = nullptr;
 std::optional<Display> display;
 std::int64_t frame_served = -1;
+Time last_change{};
 KeyTranslator keys;
 SDL_Point mouse_point{-1, -1};
 std::deque<Event> events;
@@ -34,7 +39,7 @@ volatile std::sig_atomic_t told_to_end = 0;
 
 void add(std::optional<Event> event) {
     if (!event) return;
-    event->time = now();
+    event->time = last_change = now();
     events.push_back(*event);
 }
 
@@ -110,7 +115,7 @@ bool serve() {
     frame_served = now() / frame_time;
     try {
         if (!display) display.emplace(monitor());
-        display->show(monitor());
+        if (display->show(monitor())) last_change = now();
         take_sdl_events();
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "Fenwarrow cannot open its window: %s.\n", error.what());
@@ -118,6 +123,8 @@ bool serve() {
     }
     return !status;
 }
+
+bool is_dozing() { return now() - last_change > time_to_doze; }
 
 Time time_to_next_frame() { return std::max((frame_served + 1) * frame_time - now(), Time{}); }
 
@@ -145,8 +152,9 @@ void look_for_input() {
 
 void wait_for_input() {
     if (!serve() || !events.empty()) return;
-    const auto timeout = std::chrono::ceil<std::chrono::milliseconds>(time_to_next_frame());
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout.count()));
+    if (is_dozing() && display->show(monitor())) last_change = now();
+    const Time timeout = is_dozing() ? doze_time : time_to_next_frame();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(timeout).count()));
     look_for_input();
 }
 
