@@ -38,7 +38,10 @@ bool program_is_waiting() {
 
 void take_events() {
     // A destructor may still pause or fade on the way out.
-    if (const auto status = host::end_status(); status && std::uncaught_exceptions() == 0) exit_program(*status);
+    if (const auto status = host::end_status(); status && std::uncaught_exceptions() == 0) {
+        quiet_polls = 0;
+        exit_program(*status);
+    }
 
     while (const auto event = host::next_event()) {
         quiet_polls = 0;
