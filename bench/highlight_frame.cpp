@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "host/headless/headless.h"
 #include "match/anim/anim.h"
 #include "match/anim/drawing.h"
 #include "match/anim/scene.h"
@@ -14,6 +15,7 @@
 namespace {
 
 bool start_machine() {
+    host::feed_script([] { return "settle"; });
     std::filesystem::current_path(CD_DIR "/common");
     load_fonts();
     return emm_test() && emm_alloc(emm_pages_needed) && MqOpenAll();
