@@ -1,7 +1,11 @@
 #include "pc/ems.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <map>
 #include <new>
+#include <utility>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -18,10 +22,14 @@ constexpr std::size_t frame_size = ems_frame_pages * ems_page_size;
 struct Allocation {
     int file = -1;
     int pages = 0;
+    std::uint8_t* bytes = nullptr;
 };
 
 std::map<int, Allocation> allocations;
 int last_handle = 0;
+
+// Mapping is slow, and a highlight asks for the same pages in every frame.
+std::array<std::pair<int, int>, ems_frame_pages> handle_and_page_shown{};
 
 std::uint8_t* map_memory(void* address, std::size_t size, int flags, int file, off_t offset) {
     void* memory = mmap(address, size, PROT_READ | PROT_WRITE, flags, file, offset);
@@ -56,7 +64,7 @@ std::optional<int> ems_allocate(int pages) {
         close(file);
         return std::nullopt;
     }
-    allocations[++last_handle] = {file, pages};
+    allocations[++last_handle] = {file, pages, map_memory(nullptr, pages * ems_page_size, MAP_SHARED, file, 0)};
     return last_handle;
 }
 
@@ -66,14 +74,28 @@ EmsStatus ems_map(int handle, int physical, int logical) {
     if (physical < 0 || physical >= ems_frame_pages) return EmsStatus::bad_physical_page;
     if (logical < 0 || logical >= found->second.pages) return EmsStatus::bad_logical_page;
 
+    const std::pair wanted{handle, logical};
+    if (std::exchange(handle_and_page_shown[physical], wanted) == wanted) return EmsStatus::ok;
     map_memory(&ems_frame()[physical * ems_page_size], ems_page_size, MAP_SHARED | MAP_FIXED | MAP_POPULATE,
                found->second.file, off_t{logical} * ems_page_size);
+    return EmsStatus::ok;
+}
+
+EmsStatus ems_copy(int handle, int source, int destination, int pages) {
+    const auto found = allocations.find(handle);
+    if (found == allocations.end()) return EmsStatus::bad_handle;
+    const auto [first, last] = std::minmax(source, destination);
+    if (first < 0 || pages < 0 || last + pages > found->second.pages) return EmsStatus::bad_logical_page;
+
+    std::uint8_t* const bytes = found->second.bytes;
+    std::memmove(bytes + destination * ems_page_size, bytes + source * ems_page_size, pages * ems_page_size);
     return EmsStatus::ok;
 }
 
 EmsStatus ems_release(int handle) {
     const auto found = allocations.find(handle);
     if (found == allocations.end()) return EmsStatus::bad_handle;
+    munmap(found->second.bytes, found->second.pages * ems_page_size);
     close(found->second.file);
     allocations.erase(found);
     return EmsStatus::ok;

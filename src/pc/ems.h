@@ -30,6 +30,8 @@ std::span<std::uint8_t> ems_frame();
 /// Returns a handle.
 std::optional<int> ems_allocate(int pages);
 EmsStatus ems_map(int handle, int physical, int logical);
+/// Copies a run of logical pages onto another, and leaves the frame mapped as it is.
+EmsStatus ems_copy(int handle, int source, int destination, int pages);
 EmsStatus ems_release(int handle);
 
 } // namespace pc

@@ -41,13 +41,7 @@ bool emm_map_four(int first) {
     return true;
 }
 
-void emm_copy_four(int source, int destination) {
-    for (int page = 0; page < pc::ems_frame_pages; ++page) {
-        emm_map_page(0, source + page);
-        emm_map_page(1, destination + page);
-        jmemcpy(page_frame().subspan(pc::ems_page_size), page_frame(), pc::ems_page_size);
-    }
-}
+void emm_copy_four(int source, int destination) { pc::ems_copy(emm_handle, source, destination, pc::ems_frame_pages); }
 
 std::span<std::uint8_t> page_frame() { return pc::ems_frame(); }
 
