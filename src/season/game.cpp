@@ -1,5 +1,7 @@
 #include "season/game.h"
 
+#include <algorithm>
+
 #include "language/format_text.h"
 #include "language/language.h"
 #include "match/live/formation_view.h"
@@ -28,6 +30,9 @@ namespace {
 
 constexpr int unfit_machine_exit_code = 1;
 constexpr int busy_work_steps = 15;
+
+// A lower count only means that other programs had the processor, and would make the highlights race.
+constexpr std::uint32_t least_believable_speed = 100'000;
 
 bool holds_expanded_memory = false;
 
@@ -68,7 +73,7 @@ void claim_world_memory() {
 
 void start_up(std::span<const std::string_view> words) {
     initmouse();
-    machine_speed = Speed();
+    machine_speed = std::max(Speed(), least_believable_speed);
     read_command_line(words);
     if (!init_card()) cardtype = SoundCard::none;
     text_destination = frontscreen = pc::vga_memory;

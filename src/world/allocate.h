@@ -1,16 +1,14 @@
 #pragma once
 
-#include <new>
 #include <vector>
+
+#include "pc/program.h"
 
 /// Makes the block hold `count` zeroed records. False if there is no memory for them.
 template <typename Record>
 [[nodiscard]] bool allocate(std::vector<Record>& block, int count) {
-    try {
-        block.assign(count, Record{});
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    if (!pc::can_allocate(count * sizeof(Record))) return false;
+    block.assign(count, Record{});
     return true;
 }
 

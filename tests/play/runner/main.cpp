@@ -97,6 +97,7 @@ bool holds(std::string condition) {
     if (kind == "picture") return program->file_opened_last() == condition;
     if (kind == "text") return look_for(condition).has_value();
     if (kind == "console") return program->console_text().find(condition) != std::string::npos;
+    if (kind == "prompt") return program->console_text().ends_with(condition + ' ');
     if (kind == "file") return fs::exists(directory / condition);
     if (kind == "ended") return program->exit_status().has_value();
     if (kind == "exit") return program->exit_status() == std::stoi(condition);

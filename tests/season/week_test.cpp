@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "match/live/formation_view.h"
+#include "pc/console.h"
+#include "season/match_day.h"
+#include "season/new_week.h"
+#include "season/season.h"
+#include "support/machine.h"
+#include "support/seeded_world.h"
+#include "world/divisions.h"
+#include "world/fixtures.h"
+#include "world/run_options.h"
+#include "world/save_file.h"
+#include "world/world.h"
+#include "world/youth.h"
+
+namespace {
+
+const Step play_match_button = click(290, 170);
+const Step options_button = click(125, 170);
+const Step slot_two_button = click(65, 100);
+const Step anywhere = click(160, 190);
+
+class Week : public MachineTest {
+protected:
+    Week() { seed_world(); }
+
+    static int matches_played(int club) { return teams[club].league.played; }
+};
+
+TEST_F(Week, SavedBetweenTwoHumanFixturesCountsEveryResultOnce) {
+    cheat_mode = CheatMode::quick_results;
+    const fixture_rec first = fixture_list[3];
+    const fixture_rec second = fixture_list[20];
+    add_human_manager(first.home);
+    add_human_manager(second.away);
+    EXPECT_TRUE(play({play_match_button, "settle", "type 7\r1\r", options_button, slot_two_button}, play_season));
+    EXPECT_EQ(matches_played(first.home), 0);
+
+    seed_world(2);
+    quit_flag = play_on;
+    load_game = 2;
+    const auto expect_second_manager = [&] { EXPECT_EQ(current_club(), second.away); };
+    play({expect_second_manager, play_match_button, "settle", "type 2\r5\r"}, play_season);
+
+    EXPECT_TRUE(was_printed("CLICK TO CONTINUE"));
+    EXPECT_EQ(teams[first.home].league.goals_for, 7);
+    EXPECT_EQ(teams[second.away].league.goals_for, 5);
+    for (int club = 0; club < league_club_count; ++club) EXPECT_EQ(matches_played(club), 1) << club;
+}
+
+TEST_F(Week, ASaveChosenBetweenTheLegsFollowsThatTieAtOnce) {
+    anims_on = false;
+    load_voplyrs();
+    fixture_list[0].tie_mode = TieMode::two_legs;
+    add_human_manager(fixture_list[0].home);
+    add_human_manager(fixture_list[1].home);
+
+    // How many clicks a watched tie needs is up to chance, so this answers whatever the screen shows.
+    int turns = 0;
+    host::feed_script([&, settled = false]() mutable -> std::optional<std::string> {
+        settled = !settled;
+        if (settled) return "settle";
+        const std::string& file = host::file_opened_last();
+        if (file == "MAINSCR.DAT") return ++turns == 1 ? play_match_button.command : options_button.command;
+        if (file == "SQADLITE.DAT") return click(290, 185).command;
+        return (file == "OPTIONS.DAT" ? slot_two_button : anywhere).command;
+    });
+    play_managers_fixtures(false);
+
+    EXPECT_EQ(turns, 2);
+    EXPECT_TRUE(was_printed("SECOND LEG"));
+    EXPECT_EQ(quit_flag, 2);
+    EXPECT_EQ(fixture_ptr, 0);
+    EXPECT_TRUE(fixture_list[0].is_played());
+    EXPECT_FALSE(fixture_list[1].is_played());
+}
+
+TEST_F(Week, TheAwayManagerHasHisTurnBeforeTheHomeManagersExit) {
+    add_human_manager(fixture_list[0].away);
+    add_human_manager(fixture_list[0].home);
+    teams[fixture_list[0].home].squad_size = 5;
+    const auto expect_away_manager = [] { EXPECT_EQ(current_manager, 0); };
+    EXPECT_TRUE(play({options_button, click(100, 143), expect_away_manager, play_match_button}, play_season));
+    EXPECT_TRUE(was_printed("EXITING GAME WITHOUT SAVING"));
+    EXPECT_FALSE(fixture_list[0].is_played());
+}
+
+TEST_F(Week, AShortSquadGetsTraineesAndAnotherTurn) {
+    cheat_mode = CheatMode::quick_results;
+    const int club = fixture_list[0].home;
+    add_human_manager(club);
+    teams[club].squad_size = 11;
+    const auto expect_notice = [&] { EXPECT_EQ(text_at(115, 100), "3"); };
+    EXPECT_TRUE(play({play_match_button, expect_notice, anywhere, play_match_button, "settle", "type 1\r0\r"},
+                     [] { play_managers_fixtures(false); }));
+    EXPECT_TRUE(squad_fit(club));
+}
+
+TEST_F(Week, ResultsFillPagesOfElevenAndAnUndecidedTieIsPassedOver) {
+    fixture_list[5].away = undecided;
+    fixture_list[13].week = 1;
+    EXPECT_TRUE(play({"key space"}, [] {
+        play_managers_fixtures(true);
+        finish_weeks_fixtures();
+    }));
+    EXPECT_THAT(pc::console_log(), testing::HasSubstr("WARNING : MATCH WITH A NON-TEAM ENCOUNTERED"));
+    EXPECT_FALSE(fixture_list[5].is_played());
+    EXPECT_THAT(text_at(5, 30), testing::StartsWith(std::string(teams[fixture_list[12].home].name.view())));
+
+    EXPECT_TRUE(play({anywhere}, begin_week));
+    EXPECT_EQ(text_at(5, 45), "CLICK TO CONTINUE");
+    EXPECT_EQ(current_week, 1);
+}
+
+} // namespace
