@@ -67,6 +67,8 @@ void use_control_under_pointer(Match& match) {
     }
 }
 
+int poll_interval() { return std::max(match_speed / speed_step, 1); }
+
 bool poll_for_click() {
     update_mouse();
     return mbuttons == left_button && !mouse_repeated();
@@ -79,9 +81,10 @@ void poll_controls(Match& match) {
 }
 
 void keep_pace(Match& match) {
-    if (match_speed == 0) pc::delay(shortest_tick_ms);
-    for (int polls = 0; polls < match_speed; ++polls) {
-        pc::delay(match_speed / speed_step);
+    // By the clock rather than by counting the delays, each of which runs a little over.
+    const std::int64_t start = pc::milliseconds();
+    while (pc::milliseconds() - start < std::max(match_speed * poll_interval(), shortest_tick_ms)) {
+        pc::delay(poll_interval());
         if (poll_for_click()) use_control_under_pointer(match);
     }
 }

@@ -8,12 +8,12 @@
 #include "platform/graph.h"
 #include "platform/mouse.h"
 #include "screens/kit_palette.h"
+#include "screens/lettering.h"
 
 namespace {
 
 constexpr std::string_view picture = "MATCH2.DAT";
 
-constexpr int white = 15;
 constexpr int name_ink = 176;
 constexpr int commentary_paper = 3;
 constexpr int panel_paper = 78;

@@ -8,10 +8,9 @@
 #include "match/live/commentary.h"
 #include "platform/graph.h"
 #include "platform/mouse.h"
+#include "screens/lettering.h"
 
 namespace {
-
-constexpr int white = 15;
 
 struct BarColours {
     int trough;
