@@ -2,11 +2,11 @@
 // and to allocate nothing.
 
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 
 #include <benchmark/benchmark.h>
 
-#include "pc/files.h"
 #include "support/unwatched_season.h"
 #include "world/chance.h"
 #include "world/team_file.h"
@@ -16,31 +16,30 @@ namespace {
 std::int64_t allocations = 0;
 
 void new_world() {
+    std::filesystem::current_path(CD_DIR "/common");
     seed_chance(1);
-    std::vector<fixture_rec> calendar(fixture_count);
-    pc::open_file(CD_DIR "/common/INITFIXT.DAT")
-        .read({reinterpret_cast<std::uint8_t*>(calendar.data()), calendar.size() * sizeof(fixture_rec)});
-    if (alloc_world() != WorldMemory::allocated || !read_team_file(CD_DIR "/teams/soccer.Eng")) std::abort();
+    if (alloc_world() != WorldMemory::allocated || !read_team_file("../teams/soccer.Eng")) std::abort();
     randomise_players();
-    if (!generate_fixtures(calendar)) std::abort();
+    if (!generate_fixtures()) std::abort();
     play_offs = {};
 }
 
-/// Plays the next league fixture. At the list's end it starts again with a fresh world, outside the timing.
-template <typename Renew>
-void play_league_match(Renew renew) {
-    while (!is_league(current_fixture().competition)) {
-        if (++fixture_ptr == fixture_count) renew();
-    }
+/// False if the season has no league fixture left.
+bool find_league_fixture() {
+    while (fixture_ptr < fixture_count && !is_league(current_fixture().competition)) ++fixture_ptr;
+    return fixture_ptr < fixture_count;
+}
+
+void play_fixture() {
     benchmark::DoNotOptimize(run_match(current_fixture().home, current_fixture().away));
     ++fixture_ptr;
 }
 
 int draws_of_a_match() {
-    constexpr int matches = 2000;
     new_world();
     RandomGenerator follower = random_generator;
-    for (int match = 0; match < matches; ++match) play_league_match([] {});
+    int matches = 0;
+    for (; find_league_fixture(); ++matches) play_fixture();
     int draws = 0;
     for (; follower != random_generator; follower.next()) ++draws;
     return draws / matches;
@@ -59,17 +58,18 @@ BENCHMARK(draws_alone)->Unit(benchmark::kMicrosecond);
 
 void league_match(benchmark::State& state) {
     new_world();
-    allocations = 0;
+    std::int64_t allocated = 0;
     for ([[maybe_unused]] auto round : state) {
-        play_league_match([&] {
+        if (!find_league_fixture()) {
             state.PauseTiming();
-            const std::int64_t before = allocations;
             new_world();
-            allocations = before;
+            find_league_fixture();
             state.ResumeTiming();
-        });
+        }
+        allocations = 0;
+        play_fixture();
+        allocated += allocations;
     }
-    const std::int64_t allocated = allocations;
     state.counters["allocations"] = allocated;
 }
 BENCHMARK(league_match)->Unit(benchmark::kMicrosecond);
@@ -84,7 +84,8 @@ BENCHMARK(whole_season)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-void* operator new(std::size_t size) {
+// Inlined, these would look to the compiler like a malloc() that is paired with a delete.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     ++allocations;
     if (void* block = std::malloc(size)) return block;
     throw std::bad_alloc();
