@@ -79,6 +79,12 @@ bool load_picture_into_bank(int bank, std::string_view name) {
     return load_lbmbody_and_cmap(page_frame(), screen_palette, name);
 }
 
+void cut_to_picture(int bank, std::string_view name) {
+    // In place of a picture that is missing, the one before stays.
+    if (!load_picture_into_bank(bank, name)) save_screen();
+    SetPalette_VGA256(screen_palette);
+}
+
 void display_lbm(std::string_view name) {
     if (load_or_report(frontscreen, name)) SetPalette_VGA256(screen_palette);
 }

@@ -16,6 +16,9 @@ bool load_lbmbody_and_cmap(Canvas destination, Palette& palette, std::string_vie
 /// Maps the bank and loads the picture into it, and its palette into screen_palette. Screen and DAC stay as they are.
 bool load_picture_into_bank(int bank, std::string_view name);
 
+/// The same, and sets the DAC at once. The caller copies the bank to the screen whenever it draws afresh.
+void cut_to_picture(int bank, std::string_view name);
+
 /// Shows the picture at once.
 void display_lbm(std::string_view name);
 

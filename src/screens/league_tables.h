@@ -2,4 +2,8 @@
 
 #include "world/records.h"
 
-inline void league_tables(Division /*division*/) {} // UNBUILT
+/// Sorts the four tables and shows them, this division's first.
+void league_tables(Division division);
+
+/// Draws a table over the picture in bank 0.
+void show_league(Division division);

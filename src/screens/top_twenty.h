@@ -1,5 +1,12 @@
 #pragma once
 
+#include "world/records.h"
+
+/// The first four are numbered as the positions are.
 enum class TopTwenty { goalkeepers, defenders, midfielders, attackers, managers };
 
-inline void top_twenty(TopTwenty /*kind*/) {} // UNBUILT
+/// Opens on the division of the manager whose turn it is.
+void top_twenty(TopTwenty kind);
+
+/// Ranks one list and draws it over the picture in bank 2.
+void top_20_stat(Division division, TopTwenty kind);

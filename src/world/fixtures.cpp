@@ -44,6 +44,17 @@ int find_fixture(Competition competition, int from) {
     return fixture_count;
 }
 
+std::vector<fixture_rec> fixtures_of_week(int week, Competition competition) {
+    constexpr int play_off_distance = index_of(Competition::play_off1) - index_of(Competition::division1);
+    std::vector<fixture_rec> found;
+    for (const fixture_rec& fixture : fixture_list) {
+        const int listed_under =
+            index_of(fixture.competition) - (is_play_off(fixture.competition) ? play_off_distance : 0);
+        if (fixture.week == week && listed_under == index_of(competition)) found.push_back(fixture);
+    }
+    return found;
+}
+
 int find_winners(Competition competition) {
     for (int index = fixture_count - 1; index >= 0; --index) {
         if (fixture_list[index].competition == competition) return fixture_list[index].winner();

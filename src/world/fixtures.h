@@ -65,6 +65,9 @@ void free_fixtures();
 /// The index of a competition's first fixture at or after `from`; fixture_count if there is none.
 int find_fixture(Competition competition, int from = 0);
 
+/// One week's fixtures of a competition. A division's play-offs count as its own.
+std::vector<fixture_rec> fixtures_of_week(int week, Competition competition);
+
 /// The winner of a competition's last fixture. Until that is played it is its away side, which may be `undecided`.
 int find_winners(Competition competition);
 

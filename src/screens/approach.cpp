@@ -1,0 +1,214 @@
+#include "screens/approach.h"
+
+#include "language/format_text.h"
+#include "language/language.h"
+#include "platform/graph.h"
+#include "platform/mouse.h"
+#include "screens/lettering.h"
+#include "screens/list_rows.h"
+#include "screens/notice.h"
+#include "screens/prompt.h"
+#include "world/auction.h"
+#include "world/texts.h"
+#include "world/world.h"
+
+namespace {
+
+enum AuctionButton {
+    make_offer,
+    leave,
+    raise_salary,
+    lower_salary,
+    raise_fee,
+    lower_fee,
+    lengthen_term,
+    shorten_term,
+    next_manager,
+    type_salary,
+    type_fee,
+    type_term
+};
+
+// No arrow is less than six pixels high, or the cursor keys could step over it.
+constexpr std::array<button_rec, 12> auction_buttons{{
+    {253, 312, 97, 113, translatable("MAKE THIS OFFER")},
+    {265, 319, 172, 199, translatable("EXIT")},
+    {170, 178, 38, 43, translatable("RAISE SALARY")},
+    {170, 178, 47, 52, translatable("LOWER SALARY")},
+    {170, 178, 63, 68, translatable("RAISE BID")},
+    {170, 178, 72, 77, translatable("LOWER BID")},
+    {170, 178, 88, 93, translatable("LENGTHEN CONTRACT")},
+    {170, 178, 97, 102, translatable("SHORTEN CONTRACT")},
+    {225, 238, 93, 103, translatable("OTHER MANAGERS")},
+    {182, 308, 36, 51, translatable("CLICK TO EDIT")},
+    {182, 308, 61, 76, translatable("CLICK TO EDIT")},
+    {182, 197, 87, 101, translatable("CLICK TO EDIT")},
+}};
+
+constexpr button_rec salary_box{182, 309, 37, 51};
+constexpr button_rec fee_box{182, 309, 62, 76};
+constexpr button_rec term_box{182, 197, 87, 101};
+
+constexpr Money salary_step = 100;
+constexpr Money fee_step = 10'000;
+constexpr int money_digits = 8;
+
+constexpr ListRows bid_rows{129, 6};
+constexpr int margin = 5;
+
+constexpr std::array answer_texts{translatable("OKAY"), translatable("REFUSES CASH"), translatable("REFUSES CLUB")};
+
+void print_field(int x, int y, std::string_view text, int width) {
+    print_limited_string(x, y, text, width, white, black);
+}
+
+void show_player_stats2(const player_rec& player, int club) {
+    std::string heading = format_text("%s  %s", player.name.view(), tr(player_type_text[index_of(player.position)]));
+    if (player.captain) heading += tr(" C");
+    if (player.transfer_listed) heading += tr(" T");
+    if (player.injury_weeks != 0) heading += tr(" I");
+    print_field(12, 34, heading, 80);
+
+    int y = 41;
+    const auto print_figure = [&y](int figure) {
+        print_field(87, y, std::to_string(figure), 12);
+        y += 6;
+    };
+    print_figure(player.age);
+    print_figure(player.season_goals);
+    print_figure(player.season_appearances);
+    for (int skill = 0; skill < skill_count; ++skill) print_figure(player.attributes[skill]);
+
+    print_field(45, 107, tr(nat_text[player.nationality]), 56);
+    print_field(45, 113, std::to_string(asking_price(player, club)), 56);
+}
+
+void print_in_box(const button_rec& box, int right, Money figure) {
+    black_out(box);
+    rj_print16by16(right, box.y1, std::to_string(figure));
+}
+
+void redraw_offer(const Auction& auction, int manager) {
+    print_field(258, 84, teams[managers[manager].club].manager_name, 50);
+    print_field(258, 92, std::to_string(get_available_cash(manager)), 50);
+    print_field(196, 110, std::to_string(auction.round + 1), 10);
+
+    const Offer& offer = auction.offers[manager];
+    print_in_box(salary_box, salary_box.x2, offer.salary);
+    print_in_box(fee_box, fee_box.x2, offer.fee);
+    print_in_box(term_box, term_box.x2 + 1, offer.term);
+}
+
+void print_bid_line(int y, const std::array<std::string_view, 5>& cells) {
+    constexpr std::array columns{margin, 100, 180, 230, 260};
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) print_text(columns[cell], y, cells[cell], white);
+}
+
+void print_bids(const Auction& auction) {
+    print_bid_line(122, {tr("TEAM NAME"), tr("SALARY"), tr("FEE"), tr("TERM"), tr("PLAYER SAYS")});
+    int row = 0;
+    for (const TransferBid& bid : bids_on_show(auction)) {
+        print_bid_line(bid_rows.y_of(row++),
+                       {teams[bid.club].name, std::to_string(bid.offer.salary), std::to_string(bid.offer.fee),
+                        std::to_string(bid.offer.term), tr(answer_texts[index_of(bid.answer)])});
+    }
+}
+
+void draw_auction(const Auction& auction, int manager) {
+    fade_pic_swap("PVIEW.DAT");
+    print_string16by16(0, 0, tr("VIEW OR BUY PLAYER"));
+    show_player_stats2(auction.player, auction.seller_club);
+    redraw_offer(auction, manager);
+    if (auction.round > 0) print_bids(auction);
+}
+
+// A term that goes too far is brought back by limit_offer().
+void edit_offer(Offer& offer, int button) {
+    switch (button) {
+    case raise_salary:
+        offer.salary += salary_step;
+        break;
+    case lower_salary:
+        if (offer.salary > salary_step) offer.salary -= salary_step;
+        break;
+    case raise_fee:
+        offer.fee += fee_step;
+        break;
+    case lower_fee:
+        if (offer.fee > fee_step) offer.fee -= fee_step;
+        break;
+    case lengthen_term:
+        ++offer.term;
+        break;
+    case shorten_term:
+        --offer.term;
+        break;
+    case type_salary:
+        offer.salary = ask_number(salary_box, money_digits).value_or(offer.salary);
+        break;
+    case type_fee:
+        offer.fee = ask_number(fee_box, money_digits).value_or(offer.fee);
+        break;
+    case type_term:
+        offer.term = static_cast<int>(ask_number(term_box, 1).value_or(offer.term));
+        break;
+    default:
+        break;
+    }
+}
+
+std::optional<TransferBid> ask_seller(const Auction& auction) {
+    constexpr int y = 180;
+    const int name_width = print_text(margin, y, teams[auction.seller_club].manager_name, white);
+    print_text(margin + name_width + 5, y, tr(" CLICK LEFT TO ACCEPT OR RIGHT TO EXIT"), white);
+
+    const std::vector<TransferBid> bids = bids_on_show(auction);
+    for (int buttons = 0; (buttons = wait_press()) != right_button;) {
+        const std::optional<int> row = bid_rows.row_at(my, static_cast<int>(bids.size()));
+        if (buttons == left_button && row) return bids[*row];
+    }
+    return std::nullopt;
+}
+
+void decide(Auction& auction) {
+    const std::optional<TransferBid> bid = is_human(auction.seller_club) ? ask_seller(auction) : best_bid(auction);
+    std::string outcome;
+    if (bid && board_agrees(auction, *bid)) {
+        outcome = format_text(tr("%s BUY %s"), teams[bid->club].name.view(), auction.player.name.view());
+        complete_sale(auction, *bid);
+    } else {
+        outcome = format_text("%s %s.", teams[auction.seller_club].name.view(), tr(" REJECT OFFER AT BOARD LEVEL"));
+    }
+    print_text(margin, 190, outcome, white);
+    debounce();
+    wait_with_pointer();
+}
+
+} // namespace
+
+void approach(player_rec& player, int seller_club) {
+    Auction auction{player, seller_club};
+    int manager = current_manager;
+    draw_auction(auction, manager);
+    for (;;) {
+        int button = screen_menu(auction_buttons);
+        if (starts_by_itself(auction)) button = make_offer;
+
+        if (button == leave && auction.round == 0) return erase_mouse();
+        if (button == next_manager) {
+            manager = (manager + 1) % num_managers;
+            debounce();
+        } else if (button != make_offer) {
+            edit_offer(auction.offers[manager], button);
+        } else if (!transfers_allowed()) {
+            print_text(50, 140, tr("NO TRANSFERS ALLOWED AFTER WEEK 28"), white);
+        } else if (auction.round < bidding_rounds) {
+            collect_bids(auction);
+            draw_auction(auction, manager);
+        } else {
+            return decide(auction);
+        }
+        limit_offer(auction, manager);
+        redraw_offer(auction, manager);
+    }
+}
