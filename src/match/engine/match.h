@@ -7,7 +7,6 @@
 // table or by arithmetic, never by a branch.
 
 #include <array>
-#include <cstdint>
 #include <functional>
 
 #include "match/engine/events.h"
@@ -46,23 +45,21 @@ template <auto of_a, auto of_b>
 inline constexpr std::array by_side{of_a, of_b};
 
 struct match_state {
-    std::int16_t kickoff_flag = 0;   ///< the side whose name the next kick-off announces
-    std::int16_t half = 0;           ///< how many halves are over
-    std::int16_t state = loose_ball; ///< the side that has the ball
-    std::int16_t holder = 0;
-    std::int16_t a_possession = 0, b_possession = 0; ///< in ticks
-    std::int16_t a_shots = 0, b_shots = 0;
-    std::int16_t a_goals = 0, b_goals = 0;
-    std::int16_t a_passes = 0, b_passes = 0;
-    std::int16_t ball_x = 0, ball_y = 0;
-    std::int16_t tick = 0; ///< of this half
+    int kickoff_flag = 0;   ///< the side whose name the next kick-off announces
+    int half = 0;           ///< how many halves are over
+    int state = loose_ball; ///< the side that has the ball
+    int holder = 0;
+    int a_possession = 0, b_possession = 0; ///< in ticks
+    int a_shots = 0, b_shots = 0;
+    int a_goals = 0, b_goals = 0;
+    int a_passes = 0, b_passes = 0;
+    int ball_x = 0, ball_y = 0;
+    int tick = 0; ///< of this half
 
-    std::int16_t& possession(int side) {
-        return this->*by_side<&match_state::a_possession, &match_state::b_possession>[side];
-    }
-    std::int16_t& shots(int side) { return this->*by_side<&match_state::a_shots, &match_state::b_shots>[side]; }
-    std::int16_t& goals(int side) { return this->*by_side<&match_state::a_goals, &match_state::b_goals>[side]; }
-    std::int16_t& passes(int side) { return this->*by_side<&match_state::a_passes, &match_state::b_passes>[side]; }
+    int& possession(int side) { return this->*by_side<&match_state::a_possession, &match_state::b_possession>[side]; }
+    int& shots(int side) { return this->*by_side<&match_state::a_shots, &match_state::b_shots>[side]; }
+    int& goals(int side) { return this->*by_side<&match_state::a_goals, &match_state::b_goals>[side]; }
+    int& passes(int side) { return this->*by_side<&match_state::a_passes, &match_state::b_passes>[side]; }
 
     Cell ball() const { return {ball_x, ball_y}; }
 
