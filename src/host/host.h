@@ -47,7 +47,8 @@ struct Frame {
 /// The host calls the source whenever it wants a frame, but only from within the three functions that wait or look.
 void connect_monitor(Frame (*source)());
 
-/// Takes the window away until the next wait or look for input.
+/// Makes way for a program that this one starts: the window is gone until the next wait or look for input.
+/// A headless program hands over its script, from the command in hand on; queued input that it has not used is lost.
 void close_window();
 
 /// Keys that give no character: 256 plus their scan code.
@@ -72,10 +73,10 @@ inline constexpr int left_button = 1;
 inline constexpr int right_button = 2;
 
 struct Event {
-    enum Kind { motion, press, release, key, repeated_key, ctrl_break };
+    enum Kind { motion, press, release, key, repeated_key, ctrl_break, scan_byte };
 
     Kind kind = motion;
-    int code = 0; ///< the button, or a character, or a SpecialKey
+    int code = 0; ///< the button, or a character, or a SpecialKey, or what a PC keyboard sends
     int x = 0;    ///< of a motion, in the frame's pixels
     int y = 0;
     char digit = 0; ///< what a cursor key of the keypad also gives, under Num Lock

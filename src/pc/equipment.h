@@ -25,11 +25,15 @@ enum class FileOperation { open, create, read, write, sync, close, rename, remov
 struct Equipment {
     bool mouse = true;
     bool vga = true;
+    bool vesa = true;
+    int vesa_granularity = 64; ///< in kilobytes
+    Fault vesa_mode_change;
     bool ems_manager = true;
     std::uint8_t ems_version = 0x40; ///< binary-coded decimal
     int ems_pages = 64;
     Fault ems_allocation;
     Fault allocation;
+    Fault dos_allocation;
     std::map<FileOperation, Fault> files;
 };
 

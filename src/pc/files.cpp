@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "host/host.h"
+#include "pc/drives.h"
 #include "pc/equipment.h"
 
 namespace pc {
@@ -24,6 +25,13 @@ fs::path spelling_on_disk(const fs::path& directory, const fs::path& name) {
         if (strcasecmp(entry.path().filename().c_str(), name.c_str()) == 0) return entry.path().filename();
     }
     return name;
+}
+
+std::string path_on_drive(const DrivePath& place) {
+    if (place.root.empty()) return {};
+    fs::path path = place.root;
+    for (const std::string& step : place.steps) path /= spelling_on_disk(path, step);
+    return path;
 }
 
 File open_stream(std::string_view name, const char* mode, FileOperation operation) {
@@ -87,6 +95,7 @@ bool remove_file(std::string_view name) {
 }
 
 std::string native_path(std::string_view name) {
+    if (const auto place = locate_on_drive(name)) return path_on_drive(*place);
     std::string slashed(name);
     std::ranges::replace(slashed, '\\', '/');
     fs::path path;

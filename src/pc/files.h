@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-// Names ignore case, and either slash parts their directories.
+// Names ignore case, and either slash parts their directories. For drive letters see pc/drives.h.
 namespace pc {
 
 /// An open file, closed when it goes out of scope. False if it could not be opened; every operation then fails.
@@ -67,6 +67,7 @@ bool rename_file(std::string_view from, std::string_view to);
 bool remove_file(std::string_view name);
 
 /// The real machine's path for a name. What does not exist yet keeps its spelling.
+/// Empty for a name on a drive that is not there, or one that would lead out of its drive.
 std::string native_path(std::string_view name);
 
 } // namespace pc

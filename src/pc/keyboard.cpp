@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "pc/console.h"
+#include "pc/keyboard_ports.h"
 #include "pc/program.h"
 #include "pc/timer.h"
 #include "pc/vga.h"
@@ -33,6 +34,9 @@ void store(const host::Event& event) {
 } // namespace
 
 void key_event(const host::Event& event) {
+    if (event.kind == host::Event::scan_byte) send_scan_byte(event.code);
+    if (get_vector(Interrupt::keyboard)) return;
+
     if (event.kind == host::Event::ctrl_break) get_vector(Interrupt::ctrl_break)();
     if (event.kind != host::Event::key && event.kind != host::Event::repeated_key) return;
 
@@ -64,6 +68,11 @@ std::uint8_t read_key_byte() {
     const Key key = read_key();
     if (key.character == 0) second_byte = key.scan_code;
     return key.character;
+}
+
+void forget_keys() {
+    buffer.clear();
+    second_byte.reset();
 }
 
 void wait_key() {

@@ -37,6 +37,9 @@ Key read_key();
 /// Waits for one byte. An extended key gives two: 0, then its scan code.
 std::uint8_t read_key_byte();
 
+/// Drops the keys that have been typed ahead.
+void forget_keys();
+
 /// Waits for a key that is newly pressed, not held, and drops it.
 void wait_key();
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 #include "pc/equipment.h"
+#include "pc/vesa.h"
 #include "pc/vga.h"
 #include "pc/wiring.h"
 
@@ -30,6 +32,8 @@ struct Driver {
     MouseState state{columns_per_pixel * screen_width / 2, screen_height / 2, 0};
     Range across{0, columns_per_pixel* screen_width - 1};
     Range down{0, screen_height - 1};
+    MouseMotion unlimited{state.x, state.y};
+    MouseMotion unlimited_when_taken = unlimited;
     std::deque<Press> presses;
     host::Time last_press{};
     bool cursor_shown = false;
@@ -43,6 +47,8 @@ bool is_stale(const Press& press) {
     return !still_down && host::now() - press.time > press_lifetime;
 }
 
+int pixels_per_row() { return find_vesa_mode(get_video_mode()) ? 2 : 1; }
+
 void limit(Range& range, int from, int to) {
     range = {std::min(from, to), std::max(from, to)};
     set_mouse_position(driver.state.x, driver.state.y);
@@ -53,7 +59,8 @@ void limit(Range& range, int from, int to) {
 void mouse_event(const host::Event& event) {
     if (!equipment().mouse) return;
     if (event.kind == host::Event::motion) {
-        set_mouse_position(columns_per_pixel * event.x, event.y);
+        driver.unlimited = {columns_per_pixel * event.x / pixels_per_row(), event.y / pixels_per_row()};
+        set_mouse_position(driver.unlimited.x, driver.unlimited.y);
     } else if (event.kind == host::Event::press) {
         driver.state.buttons |= event.code;
         driver.last_press = event.time;
@@ -66,7 +73,8 @@ void mouse_event(const host::Event& event) {
 
 void letter_mouse_cursor(host::Frame& frame) {
     if (!driver.cursor_shown) return;
-    letter_character(frame, std::max(driver.state.x / columns_per_pixel, 0), std::max(driver.state.y, 0), '^');
+    letter_character(frame, std::max(driver.state.x * pixels_per_row() / columns_per_pixel, 0),
+                     std::max(driver.state.y * pixels_per_row(), 0), '^');
 }
 
 bool reset_mouse() {
@@ -95,6 +103,12 @@ void forget_mouse_presses() {
 
 std::int64_t mouse_held_time() {
     return driver.state.buttons == 0 ? 0 : (host::now() - driver.last_press) / std::chrono::milliseconds(1);
+}
+
+MouseMotion take_mouse_motion() {
+    poll_input();
+    const MouseMotion before = std::exchange(driver.unlimited_when_taken, driver.unlimited);
+    return {driver.unlimited.x - before.x, driver.unlimited.y - before.y};
 }
 
 void set_mouse_position(int x, int y) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-// The driver counts 640 columns across a screen of 320 pixels.
+// The driver counts 640 columns across a screen of 320 pixels. In a super-VGA mode a column is one pixel and a row two.
 namespace pc {
 
 struct MouseState {
@@ -24,6 +24,14 @@ void forget_mouse_presses();
 
 /// For how many milliseconds the buttons have been down since the last press; 0 if none is.
 std::int64_t mouse_held_time();
+
+struct MouseMotion {
+    int x = 0;
+    int y = 0;
+};
+
+/// How far the mouse has gone since the last call, whatever its limits.
+MouseMotion take_mouse_motion();
 
 /// Holds until the mouse itself is moved again.
 void set_mouse_position(int x, int y);

@@ -16,6 +16,8 @@ void end_on_break() { exit_program(interrupted_status); }
 InterruptHandler& vector_of(Interrupt interrupt) {
     static InterruptHandler ctrl_c = end_on_break;
     static InterruptHandler ctrl_break = end_on_break;
+    static InterruptHandler keyboard = nullptr;
+    if (interrupt == Interrupt::keyboard) return keyboard;
     return interrupt == Interrupt::ctrl_c ? ctrl_c : ctrl_break;
 }
 

@@ -22,10 +22,10 @@ std::optional<std::string> get_environment(std::string_view name);
 /// The bytes of memory that are free.
 std::size_t farcoreleft();
 
-enum class Interrupt { ctrl_break = 0x1b, ctrl_c = 0x23 };
+enum class Interrupt { keyboard = 0x09, ctrl_break = 0x1b, ctrl_c = 0x23 };
 using InterruptHandler = void (*)();
 
-/// Both vectors start out with a handler that ends the program.
+/// The two breaks start out with a handler that ends the program. The keyboard's is null while the BIOS has it.
 InterruptHandler get_vector(Interrupt interrupt);
 void set_vector(Interrupt interrupt, InterruptHandler handler);
 

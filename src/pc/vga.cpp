@@ -4,6 +4,7 @@
 
 #include "pc/console.h"
 #include "pc/equipment.h"
+#include "pc/vesa.h"
 #include "pc/wiring.h"
 
 namespace pc {
@@ -23,7 +24,9 @@ void scan_picture(host::Frame& frame) {
     if (current_sprite.put) current_sprite.put();
     std::copy_n(vga_memory.begin(), screen_size, frame.pixels.begin());
     if (current_sprite.take) current_sprite.take();
+}
 
+void scan_palette(host::Frame& frame) {
     for (int entry = 0; entry < dac_entries; ++entry) {
         const std::uint8_t* values = &dac_values[3 * entry];
         frame.palette[entry] = {brightness(values[0]), brightness(values[1]), brightness(values[2])};
@@ -33,7 +36,8 @@ void scan_picture(host::Frame& frame) {
 } // namespace
 
 void set_video_mode(int mode) {
-    if (mode != text_mode && (mode != graphics_mode || !equipment().vga)) return;
+    const bool is_graphics = mode == graphics_mode || find_vesa_mode(mode);
+    if (mode != text_mode && !(is_graphics && equipment().vga)) return;
     current_mode = mode;
     vga_memory.fill(0);
     clear_console();
@@ -60,10 +64,12 @@ void set_sprite(Sprite sprite) { current_sprite = sprite; }
 
 host::Frame scan_out() {
     host::Frame frame;
-    frame.width = screen_width;
-    frame.height = screen_height;
-    frame.pixels.resize(screen_size);
+    const VesaMode* wide = find_vesa_mode(current_mode);
+    frame.width = wide ? wide->width : screen_width;
+    frame.height = wide ? wide->height : screen_height;
+    frame.pixels = wide ? vesa_picture(*wide) : std::vector<std::uint8_t>(screen_size);
     if (current_mode == graphics_mode) scan_picture(frame);
+    if (current_mode != text_mode) scan_palette(frame);
     letter_console(frame);
     letter_mouse_cursor(frame);
     return frame;

@@ -1,6 +1,7 @@
 #include "host/headless/headless.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -16,6 +17,7 @@ constexpr std::chrono::milliseconds click_time{80};
 // Every call costs a little of the program's time, so that a loop which watches the clock comes to its end.
 constexpr Time call_time{10};
 constexpr int bad_script_status = 2;
+constexpr const char* handed_over_command = "FENWARROW_COMMAND_IN_HAND";
 
 const std::map<std::string_view, int> named_keys{
     {"enter", '\r'},    {"backspace", '\b'}, {"space", ' '},        {"f1", key_f1},         {"f2", key_f2},
@@ -34,8 +36,16 @@ std::optional<Event> arrived;
 std::optional<int> status;
 std::string last_file;
 
+// What is not read ahead is still there for a program that this one starts.
+[[maybe_unused]] const bool input_unbuffered = std::setvbuf(stdin, nullptr, _IONBF, 0) == 0;
+
 std::optional<std::string> next_command() {
     if (script) return script();
+    if (const char* in_hand = std::getenv(handed_over_command)) {
+        std::string command = in_hand;
+        unsetenv(handed_over_command);
+        return command;
+    }
     std::string line;
     if (!std::getline(std::cin, line)) return std::nullopt;
     return line;
@@ -131,7 +141,12 @@ Frame monitor_frame() { return monitor(); }
 
 void connect_monitor(Frame (*source)()) { monitor = source; }
 
-void close_window() {}
+void close_window() {
+    if (script || state == State::wants_command) return;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(run_end - clock);
+    const std::string command = state == State::running ? "run " + std::to_string(left.count()) : "settle";
+    setenv(handed_over_command, command.c_str(), 1);
+}
 
 Time now() { return clock; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <SDL.h>
 
@@ -18,5 +19,8 @@ private:
     Event::Kind last_kind = Event::key;
     bool wants_text = true;
 };
+
+/// What a PC keyboard sends when the key goes down or up; nothing for a key that it lacks.
+std::vector<Event> scan_bytes(const SDL_KeyboardEvent& key);
 
 } // namespace host

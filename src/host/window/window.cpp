@@ -64,6 +64,9 @@ void take_button(const SDL_MouseButtonEvent& button) {
 }
 
 void take_key(const SDL_KeyboardEvent& key) {
+    for (const Event& byte : scan_bytes(key)) add(byte);
+    if (key.state == SDL_RELEASED) return;
+
     const bool is_enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
     if (!is_enter || !(key.keysym.mod & KMOD_ALT)) {
         add(keys.key_down(key));
@@ -92,6 +95,7 @@ void take_sdl_events() {
             take_button(event.button);
             break;
         case SDL_KEYDOWN:
+        case SDL_KEYUP:
             take_key(event.key);
             break;
         case SDL_TEXTINPUT:

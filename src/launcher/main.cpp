@@ -1,0 +1,3 @@
+#include "launcher/fwinst.h"
+
+int main() { return fwinst::run_launcher(); }
