@@ -1,3 +1,6 @@
 #pragma once
 
-inline void finances() {} // UNBUILT
+/// The current manager's statement. A visit to the bank leaves this screen too.
+void finances();
+
+void finance_text();

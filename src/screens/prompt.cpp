@@ -7,6 +7,12 @@
 #include "platform/mouse.h"
 #include "screens/lettering.h"
 
+int choose_button(std::span<const button_rec> table) {
+    int button = no_button;
+    while (button == no_button) button = screen_menu(table);
+    return button;
+}
+
 void prompt_for_click(std::string_view text) {
     const HelpStrip prompt(text);
     wait_click();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/menu.h"
@@ -8,6 +9,9 @@
 
 // What a screen asks of the manager. Callers pass their texts through tr(). For a prompt that stands while the screen
 // does something else, keep a HelpStrip.
+
+/// Runs the menu until a click falls on one of its buttons, none of which may be live.
+int choose_button(std::span<const button_rec> table);
 
 /// Shows the text in the help strip until a click or a key.
 void prompt_for_click(std::string_view text);

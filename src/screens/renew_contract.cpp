@@ -9,6 +9,7 @@
 #include "platform/menu.h"
 #include "platform/mouse.h"
 #include "screens/notice.h"
+#include "screens/prompt.h"
 #include "world/contracts.h"
 #include "world/world.h"
 
@@ -44,8 +45,7 @@ int renew_contract(std::string_view subject, std::string_view title, Money amoun
     new_picture();
     draw_question(subject, title, amount);
     draw_mouse();
-    int years = no_button;
-    while (years == no_button) years = screen_menu(term_buttons);
+    const int years = choose_button(term_buttons);
     debounce();
     erase_mouse();
     return years;

@@ -1,3 +1,6 @@
 #pragma once
 
-inline void staff_screen() {} // UNBUILT
+/// The current manager's coach, scout and physio, and his youth investment.
+void staff_screen();
+
+void staff_text();

@@ -7,6 +7,7 @@
 #include "platform/menu.h"
 #include "platform/mouse.h"
 #include "screens/notice.h"
+#include "screens/prompt.h"
 #include "world/manager.h"
 #include "world/save_file.h"
 
@@ -31,8 +32,7 @@ constexpr int name_line_height = 22;
 bool new_or_cont() {
     display_lbm("START.DAT");
     draw_mouse();
-    int button = no_button;
-    while (button == no_button) button = screen_menu(start_buttons);
+    const int button = choose_button(start_buttons);
     erase_mouse();
     load_game = button != start_from_scratch && file_exists(save_file_name(button)) ? button : 0;
     return load_game != 0;

@@ -1,5 +1,6 @@
 #include "world/accounts.h"
 
+#include "world/bank.h"
 #include "world/chance.h"
 #include "world/world.h"
 
@@ -8,7 +9,6 @@ namespace {
 constexpr int maintenance_divisor = 10; // of the gate receipts
 constexpr double credit_rate = 0.002;
 constexpr double debit_rate = 0.003;
-constexpr int repayment_divisor = 70;
 
 template <typename Staff>
 Money weekly_wage(const Staff& post) {
@@ -48,7 +48,7 @@ void strike_balance(manager_rec& books) {
 void settle_with_bank(manager_rec& books) {
     books.credit_interest = static_cast<std::uint32_t>(books.balance * credit_rate);
     books.debit_interest = static_cast<std::uint32_t>(books.loan * debit_rate);
-    const Money repayment = books.loan / repayment_divisor;
+    const Money repayment = weekly_repayment(books.loan);
     books.balance = saturating_add(books.balance, Money{books.credit_interest} - books.debit_interest - repayment);
     books.loan -= repayment;
 }

@@ -27,6 +27,7 @@ struct fixture_rec {
     bool has_both_sides() const { return home != undecided && away != undecided; }
     bool is_played() const { return home_goals != not_played; }
     bool involves(int club) const { return home == club || away == club; }
+    int opponent_of(int club) const { return home == club ? away : home; }
 
     /// A level score goes to the away club.
     int winner() const { return home_goals > away_goals ? home : away; }

@@ -9,6 +9,15 @@
 /// The pitch grid is seen from a club's own end: its last row is the club's goal line.
 inline constexpr int pitch_columns = 16;
 inline constexpr int pitch_rows = 24;
+inline constexpr int last_column = pitch_columns - 1;
+inline constexpr int last_row = pitch_rows - 1;
+
+struct Cell {
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const Cell&) const = default;
+};
 
 /// A player's place on the grid, and the inclusive zone that he covers.
 struct formation_slot {

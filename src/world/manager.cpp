@@ -44,6 +44,6 @@ Money get_loan_limit(int manager) {
         if (stand.closed_until == 0) open_places += stand.seats + stand.standing;
         prices += stand.seat_price + stand.standing_price;
     }
-    const int whole_units = prices / stand_count / 100;
+    const int whole_units = prices / stand_count / hundredths_per_unit;
     return saturate<std::uint32_t>(open_places * whole_units * full_houses_lent);
 }

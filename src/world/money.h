@@ -8,6 +8,9 @@
 /// with saturate() or saturating_add().
 using Money = std::int64_t;
 
+/// Ticket prices alone are kept in hundredths.
+inline constexpr int hundredths_per_unit = 100;
+
 inline constexpr int paid_weeks = 42;
 
 /// What an annual salary or wage costs each week.

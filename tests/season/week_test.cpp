@@ -63,7 +63,11 @@ TEST_F(Week, ASaveChosenBetweenTheLegsFollowsThatTieAtOnce) {
         if (settled) return "settle";
         const std::string& file = host::file_opened_last();
         if (file == "MAINSCR.DAT") return ++turns == 1 ? play_match_button.command : options_button.command;
-        if (file == "SQADLITE.DAT") return click(290, 185).command;
+        if (file == "SQADLITE.DAT") {
+            // The screen would not let an injured player stay on.
+            for (player_rec& player : players) player.injury_weeks = 0;
+            return click(290, 185).command;
+        }
         return (file == "OPTIONS.DAT" ? slot_two_button : anywhere).command;
     });
     play_managers_fixtures(false);

@@ -20,17 +20,8 @@ inline constexpr std::array both_sides{side_a, side_b};
 constexpr int other_side(int side) { return 1 - side; }
 
 inline constexpr int goalkeeper_entry = 0;
-inline constexpr int last_column = pitch_columns - 1;
-inline constexpr int last_row = pitch_rows - 1;
 inline constexpr int ticks_per_half = 900;
 inline constexpr int ticks_per_minute = 20;
-
-struct Cell {
-    int x = 0;
-    int y = 0;
-
-    bool operator==(const Cell&) const = default;
-};
 
 /// Turns side A's view of a row or a cell into this side's own, and back again.
 constexpr int row_seen_by(int side, int y) { return (y ^ -side) + (pitch_rows & -side); }

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lists the current manager's injured players until a click.
+void show_injuries();
