@@ -1,7 +1,9 @@
 // fwplay SCRIPT [EXTENSION]: plays a script of tests/play/. README.md there gives the language.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include "program.h"
@@ -30,6 +32,18 @@ void install_game() {
     fs::copy(cd_directory() / "common", directory);
     const fs::path own_teams = cd_directory() / "teams" / ("soccer." + extension);
     fs::copy(fs::exists(own_teams) ? own_teams : cd_directory() / "teams/soccer.Eng", directory / "soccer.dat");
+}
+
+/// Makes the directory a CD whose games are the headless ones, with the hard disk in its folder "hd".
+void insert_cd() {
+    for (const fs::path& file : fs::directory_iterator(cd_directory())) {
+        const fs::path link = directory / file.filename();
+        if (!fs::exists(link)) fs::create_symlink(file.filename() == "exes" ? headless_directory() : file, link);
+    }
+    fs::create_directory(directory / "hd");
+    setenv("FENWARROW_DRIVE_C", (directory / "hd").c_str(), 1);
+    setenv("FENWARROW_DRIVE_D", directory.c_str(), 1);
+    unsetenv("COMSPEC");
 }
 
 void require_no_crash() {
@@ -65,6 +79,7 @@ void stop_program() {
 void start(std::string line) {
     stop_program();
     const std::string name = take_word(line);
+    if (name == "fwlaunch") insert_cd();
     std::vector<std::string> arguments{headless_directory() / (name == "game" ? "fenwgame." + extension : name)};
     while (!line.empty()) arguments.push_back(take_word(line));
     program.emplace(directory, arguments);
@@ -75,7 +90,7 @@ std::optional<Spot> look_for(const std::string& text) {
     settle_input();
     if (program->exit_status()) return std::nullopt;
     if (!screenshot) {
-        send("shot screen.png");
+        send("shot " + (directory / "screen.png").string());
         screenshot = read_screenshot(directory / "screen.png");
     }
     return find_text(*screenshot, text);
@@ -85,6 +100,14 @@ void click_on(const std::string& text) {
     const std::optional<Spot> spot = look_for(text);
     if (!spot) throw std::runtime_error("the screen does not show " + text);
     give_input("click " + std::to_string(spot->x) + " " + std::to_string(spot->y));
+}
+
+bool is_copy(std::string names) {
+    const auto contents = [](const fs::path& file) {
+        return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+    };
+    const std::string bytes = contents(directory / take_word(names));
+    return !bytes.empty() && bytes == contents(directory / names);
 }
 
 bool holds(std::string condition) {
@@ -99,6 +122,7 @@ bool holds(std::string condition) {
     if (kind == "console") return program->console_text().find(condition) != std::string::npos;
     if (kind == "prompt") return program->console_text().ends_with(condition + ' ');
     if (kind == "file") return fs::exists(directory / condition);
+    if (kind == "copy") return is_copy(condition);
     if (kind == "ended") return program->exit_status().has_value();
     if (kind == "exit") return program->exit_status() == std::stoi(condition);
     throw std::runtime_error("no such condition: " + kind);
@@ -180,7 +204,7 @@ void play(const std::vector<Step>& steps) {
 void report_failure(const std::exception& failure) {
     std::printf("%s: %s\n", place.c_str(), failure.what());
     if (!program) return;
-    program->send("shot failure.png");
+    program->send("shot " + (directory / "failure.png").string());
     std::printf("file opened last: %s\nconsole:\n%s\nleft behind: %s\n", program->file_opened_last().c_str(),
                 program->console_text().c_str(), directory.c_str());
 }
