@@ -21,8 +21,6 @@ constexpr int both_buttons = 3;
 std::optional<MouseState> unreported_press;
 int reported_buttons = 0;
 
-int signed_word(std::uint32_t value) { return static_cast<std::int16_t>(value); }
-
 void video_service(RealModeCall& call) {
     const auto answer = [&](bool succeeded) {
         if (equipment().vesa) call.eax = succeeded ? vbe_succeeded : vbe_failed;

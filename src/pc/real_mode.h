@@ -51,6 +51,9 @@ struct [[gnu::packed]] RealModeCall {
 };
 static_assert(sizeof(RealModeCall) == 50);
 
+/// The low half of a register, taken as signed.
+constexpr int signed_word(std::uint32_t value) { return static_cast<std::int16_t>(value); }
+
 /// A BIOS or mouse function that the machine lacks leaves the registers as they were.
 void simulate_interrupt(int interrupt, RealModeCall& call);
 

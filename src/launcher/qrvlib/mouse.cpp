@@ -9,6 +9,8 @@
 namespace qrv {
 namespace {
 
+using pc::signed_word;
+
 constexpr std::string_view module_name = "mouse";
 constexpr int pointer_block_size = formats::block_header_size + max_pointer_width * max_pointer_height;
 constexpr int driver_columns_per_pixel = 2;
@@ -22,8 +24,6 @@ void call_driver(pc::MouseFunction function, int cx = 0, int dx = 0) {
     mregs = {.ax = function, .cx = static_cast<std::uint16_t>(cx), .dx = static_cast<std::uint16_t>(dx)};
     rmi_int(pc::mouse_interrupt, mregs, mregs, {});
 }
-
-int signed_word(std::uint32_t value) { return static_cast<std::int16_t>(value); }
 
 bool fits_pointer(Bytes block) {
     const formats::ImageView image = image_of(block);
