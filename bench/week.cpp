@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "host/headless/headless.h"
 #include "platform/emm.h"
 #include "platform/text.h"
 #include "season/match_day.h"
@@ -16,6 +17,7 @@ namespace {
 
 bool start_game() {
     std::filesystem::current_path(CD_DIR "/common");
+    host::feed_script([] { return "run 1000000"; });
     load_fonts();
     if (!emm_test() || !emm_alloc(emm_pages_needed) || alloc_world() != WorldMemory::allocated) return false;
     if (!read_team_file("CUSTOM.DAT")) return false;
