@@ -8,21 +8,21 @@
 
 namespace {
 
-void print_refusal(std::string_view first_line, std::string_view second_line) {
+void print_refusal(std::string_view first_line, std::string_view second_line, int paper) {
     constexpr int ink = 0;
-    print_text(20, 170, first_line, ink);
-    print_text(20, 178, second_line, ink);
+    print_colstringprop(20, 170, first_line, paper, ink);
+    print_colstringprop(20, 178, second_line, paper, ink);
 }
 
 } // namespace
 
-void fire_player(int club, player_rec& player) {
+void fire_player(int club, player_rec& player, int paper) {
     switch (release_player(current_manager, club, player)) {
     case Release::too_few_players:
-        print_refusal(tr("NOT ENOUGH PLAYERS"), tr("ON TEAM TO FIRE ONE"));
+        print_refusal(tr("NOT ENOUGH PLAYERS"), tr("ON TEAM TO FIRE ONE"), paper);
         break;
     case Release::too_little_cash:
-        print_refusal(tr("NOT ENOUGH CASH TO"), tr("PAY OFF HIS CONTRACT"));
+        print_refusal(tr("NOT ENOUGH CASH TO"), tr("PAY OFF HIS CONTRACT"), paper);
         break;
     case Release::done:
         break;

@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr int refusal_paper = 15;
+
 void for_each_manager(void (*step)(int manager)) {
     for (int manager = 0; manager < num_managers; ++manager) step(manager);
 }
@@ -79,7 +81,7 @@ void review_squad(int club) {
         player_rec& player = squad(club)[slot];
         if (!run_down_contract(player)) continue;
         player.contract_years = renew_contract(player.name, tr("PLAYER"), player.salary);
-        if (player.contract_years == no_renewal) fire_player(club, player);
+        if (player.contract_years == no_renewal) fire_player(club, player, refusal_paper);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "support/seeded_world.h"
 
-#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -9,10 +8,8 @@
 #include "support/paths.h"
 #include "world/chance.h"
 #include "world/fixtures.h"
-#include "world/formulas.h"
-#include "world/line_up.h"
+#include "world/jobs.h"
 #include "world/play_offs.h"
-#include "world/staff_rolls.h"
 #include "world/team_file.h"
 #include "world/training_markers.h"
 #include "world/world.h"
@@ -43,21 +40,7 @@ void seed_world(std::uint64_t seed) {
 
 int add_human_manager(int club) {
     current_manager = num_managers++;
-    team_rec& team = teams[club];
-    team.computer_run = false;
-    team.manager = current_manager;
-    team.manager_name = "TESTER";
-    select_computer_team(club);
-
-    manager_rec& manager = manager_in_turn();
-    manager.club = club;
-    manager.salary = get_salary(club);
-    manager.contract_years = 1;
-    manager.target_position = 10;
-    manager.stands = initial_stands[index_of(team.division)];
-    for (int shop = 0; shop < shop_count; ++shop) manager.profit_levels[shop] = 200;
-    manager.balance = manager.last_balance = 500'000;
-    std::copy_n(preset_formations.begin(), own_formation_count, manager.formations.begin());
-    appoint_staff(manager, team.division);
+    accept_job(current_manager, "TESTER", {.club = club, .salary = 0, .target_position = 10});
+    begin_career(current_manager);
     return current_manager;
 }
