@@ -1,9 +1,8 @@
-#include "season/season_end.h"
-
 #include <algorithm>
 
 #include "season/match_day.h"
 #include "season/season.h"
+#include "season/season_end.h"
 #include "support/machine.h"
 #include "support/seeded_world.h"
 #include "world/divisions.h"
@@ -32,7 +31,8 @@ protected:
     void play_up_to(int week) {
         cheat_mode = CheatMode::quick_results_without_waits;
         EXPECT_TRUE(play({}, [&] {
-            while (fixture_ptr < fixture_count && (current_week = current_fixture().week) < week) finish_weeks_fixtures();
+            while (fixture_ptr < fixture_count && (current_week = current_fixture().week) < week)
+                finish_weeks_fixtures();
         }));
     }
 
@@ -53,7 +53,8 @@ TEST_F(SeasonEnd, OneManagersSackingLeavesTheTablesAloneForTheNextAndForPromotio
     const manager_rec& sacked = add_settled_manager(failed);
     const manager_rec& hero = add_settled_manager(champions);
 
-    EXPECT_TRUE(play({leave_tables, anywhere, anywhere, anywhere, take_job, anywhere, two_years_button, anywhere}, end_season));
+    EXPECT_TRUE(
+        play({leave_tables, anywhere, anywhere, anywhere, take_job, anywhere, two_years_button, anywhere}, end_season));
 
     EXPECT_TRUE(was_printed("YOU HAVE BEEN SACKED"));
     EXPECT_FALSE(is_human(failed));
