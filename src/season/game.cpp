@@ -65,9 +65,9 @@ void claim_world_memory() {
     }
     const WorldMemory memory = alloc_world();
     if (memory == WorldMemory::allocated) return;
-    pc::print_line(memory == WorldMemory::none_for_teams ? tr("UNABLE TO ALLOCATE TEAM MEMORY.")
-                                                         : tr("UNABLE TO ALLOCATE PLAYER MEMORY."));
-    report_failure("");
+    const bool has_teams = memory == WorldMemory::none_for_players;
+    const auto message = has_teams ? tr("UNABLE TO ALLOCATE PLAYER MEMORY.") : tr("UNABLE TO ALLOCATE TEAM MEMORY.");
+    report_failure(std::string(message) + '\n');
     pc::exit_program(unfit_machine_exit_code);
 }
 

@@ -5,7 +5,8 @@
 #include "language/language.h"
 #include "match/play_match.h"
 #include "match/shoot_out.h"
-#include "platform/failure.h"
+#include "pc/console.h"
+#include "pc/keyboard.h"
 #include "platform/graph.h"
 #include "screens/main_menu.h"
 #include "screens/notice.h"
@@ -88,7 +89,10 @@ std::int32_t play_fixture(bool watched) {
 
 void finish_fixture() {
     const fixture_rec& fixture = current_fixture();
-    if (!fixture.has_both_sides()) return report_failure(tr("WARNING : MATCH WITH A NON-TEAM ENCOUNTERED"));
+    if (!fixture.has_both_sides()) {
+        pc::print(tr("WARNING : MATCH WITH A NON-TEAM ENCOUNTERED"));
+        return pc::wait_key();
+    }
     const std::int32_t attendance = fixture.is_played() ? 0 : play_fixture(false);
     if (!involves_human(fixture)) list_result(fixture, attendance);
     record_result(fixture_ptr);
