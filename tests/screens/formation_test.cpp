@@ -1,5 +1,3 @@
-#include "screens/formation.h"
-
 #include <algorithm>
 
 #include <gmock/gmock.h>
@@ -7,6 +5,7 @@
 #include "pc/console.h"
 #include "platform/graph.h"
 #include "platform/mouse.h"
+#include "screens/formation.h"
 #include "support/managed_club.h"
 #include "world/kits.h"
 
@@ -71,10 +70,10 @@ TEST_F(FormationEditor, TheVisitorsWearTheirOwnKitAndEveryViewLeavesTheScreenAsI
     };
     const auto changed = [&] { EXPECT_NE(get_image(0, 0, 319, 192), before); };
     const auto as_before = [&] { EXPECT_EQ(get_image(0, 0, 319, 192), before); };
-    EXPECT_TRUE(play({look_at_kit, click(230, 57), changed, "key space", click(230, 97), changed, click(5, 5),
-                      click(230, 77), cell(8, 12), changed, click(230, 77), click(245, 20), changed, click(220, 20),
-                      as_before, leave},
-                     formation));
+    EXPECT_TRUE(
+        play({look_at_kit, click(230, 57), changed, "key space", click(230, 97), changed, click(5, 5), click(230, 77),
+              cell(8, 12), changed, click(230, 77), click(245, 20), changed, click(220, 20), as_before, leave},
+             formation));
 }
 
 TEST_F(FormationEditor, DoesNotOpenWithoutItsImages) {

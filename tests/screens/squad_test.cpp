@@ -1,9 +1,8 @@
-#include "screens/squad.h"
-
 #include <algorithm>
 
 #include "platform/screen.h"
 #include "screens/injuries.h"
+#include "screens/squad.h"
 #include "support/managed_club.h"
 #include "world/players.h"
 

@@ -1,6 +1,6 @@
-#include "world/tactics.h"
-
 #include <gtest/gtest.h>
+
+#include "world/tactics.h"
 
 namespace {
 
