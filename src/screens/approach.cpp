@@ -45,9 +45,10 @@ constexpr std::array<button_rec, 12> auction_buttons{{
     {182, 197, 87, 101, translatable("CLICK TO EDIT")},
 }};
 
-constexpr button_rec salary_box{182, 309, 37, 51};
-constexpr button_rec fee_box{182, 309, 62, 76};
-constexpr button_rec term_box{182, 197, 87, 101};
+// As high as the big font with its shadow.
+constexpr button_rec salary_box{182, 309, 37, 52};
+constexpr button_rec fee_box{182, 309, 62, 77};
+constexpr button_rec term_box{182, 197, 87, 102};
 
 constexpr Money salary_step = 100;
 constexpr Money fee_step = 10'000;

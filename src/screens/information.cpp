@@ -48,7 +48,7 @@ void follow_button(int button) {
     case own_history:
         return manager_history(current_manager);
     case top_managers:
-        return top_twenty(TopTwenty::managers);
+        return top_twenty(TopTwenty::club_managers);
     case top_attackers:
         return top_twenty(TopTwenty::attackers);
     case top_scorers:

@@ -24,7 +24,7 @@ constexpr int club_right = 178;
 
 std::string_view picture_for(TopTwenty kind) {
     if (kind == TopTwenty::goalkeepers) return "TOPGOAL2.DAT";
-    return kind == TopTwenty::managers ? "TOPMAN.DAT" : "TOPDEF2.DAT";
+    return kind == TopTwenty::club_managers ? "TOPMAN.DAT" : "TOPDEF2.DAT";
 }
 
 void print_player(int slot, int y, int ink) {
@@ -50,7 +50,7 @@ void top_twenty(TopTwenty kind) {
         if (const std::optional<Division> chosen = division_of_tab(button)) {
             division = *chosen;
             top_20_stat(division, kind);
-        } else if (button == open_player && kind != TopTwenty::managers && approach_top_player()) {
+        } else if (button == open_player && kind != TopTwenty::club_managers && approach_top_player()) {
             open_list(division, kind);
         }
     }
@@ -60,7 +60,7 @@ void top_twenty(TopTwenty kind) {
 void top_20_stat(Division division, TopTwenty kind) {
     restore_screen(picture_bank);
     print_string16by16(8, 6, tr(top_player_text[index_of(kind)]));
-    if (kind == TopTwenty::managers) {
+    if (kind == TopTwenty::club_managers) {
         print_top_list([&] { return best_managers(division); }, print_manager);
     } else {
         print_top_list([&] { return best_players(division, static_cast<Position>(kind)); }, print_player);

@@ -3,7 +3,7 @@
 #include "world/records.h"
 
 /// The first four are numbered as the positions are.
-enum class TopTwenty { goalkeepers, defenders, midfielders, attackers, managers };
+enum class TopTwenty { goalkeepers, defenders, midfielders, attackers, club_managers };
 
 /// Opens on the division of the manager whose turn it is.
 void top_twenty(TopTwenty kind);

@@ -32,7 +32,7 @@ void game_over() {
     for (int manager = 0; manager < num_managers; ++manager) {
         current_manager = manager;
         manager_history(manager);
-        top_twenty(TopTwenty::managers);
+        top_twenty(TopTwenty::club_managers);
     }
 }
 

@@ -130,3 +130,7 @@ std::string MachineTest::text_at(int x, int y) const {
     });
     return found == places.rend() ? "" : found->text;
 }
+
+Step MachineTest::shows(int x, int y, std::string_view text) const {
+    return [this, x, y, expected = std::string(text)] { EXPECT_EQ(text_at(x, y), expected) << x << ", " << y; };
+}

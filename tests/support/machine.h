@@ -72,6 +72,9 @@ protected:
     /// The text printed last at that height, covering that column; empty if none was.
     std::string text_at(int x, int y) const;
 
+    /// A look that expects this of text_at().
+    Step shows(int x, int y, std::string_view text) const;
+
     /// Every string that has been printed in either font. Clear it at will.
     std::vector<std::string> printed;
 
