@@ -1,5 +1,6 @@
 #include "screens/player_list.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -63,7 +64,8 @@ void show_rows(const PlayerList& list) {
 }
 
 void print_stat(int y, int figure, int ink = white) {
-    print_limited_string(241, y, std::to_string(figure), 12, ink, black);
+    // The field has two digits. Training can take a skill to 100, until the next match brings it back to 99.
+    print_limited_string(241, y, std::to_string(std::min(figure, 99)), 12, ink, black);
 }
 
 } // namespace

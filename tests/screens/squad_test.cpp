@@ -31,8 +31,10 @@ TEST_F(SquadScreen, MovesPlayersWithTheirTrainingMarksAndIgnoresEmptyRows) {
     b_pace = 5;
     b_saving = 0;
     a_pace = 5;
+    squad(club)[0].attributes.saving = 100;
     const auto look_at_panel = [&] {
         EXPECT_EQ(text_at(166, 40), "A");
+        EXPECT_EQ(text_at(241, 101), "99");
         EXPECT_EQ(text_at(24, 29), "F");
         EXPECT_EQ(get_pixel(136, 29 + 6 * 13), 116);
     };
