@@ -5,6 +5,7 @@
 #include "new_game.h"
 #include "screens/fixtures.h"
 #include "screens/league_tables.h"
+#include "screens/player_list.h"
 #include "screens/shooters.h"
 #include "screens/top_twenty.h"
 #include "screens/transfers.h"
@@ -35,5 +36,6 @@ BENCHMARK_CAPTURE(list, top_managers, [] { top_20_stat(Division::one, TopTwenty:
 BENCHMARK_CAPTURE(list, scorers, [] { top_20_shooters(Division::one, ScorerOrder::ratio); });
 BENCHMARK_CAPTURE(list, fixtures, [] { fixture_screen(0, Competition::division1); });
 BENCHMARK_CAPTURE(list, search, last_page_of_all_players);
+BENCHMARK_CAPTURE(list, squad, [] { show_player_list(true, {current_club(), teams[current_club()].squad_size}); });
 
 } // namespace
