@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <optional>
-#include <string>
 
 #include "language/format_text.h"
 #include "language/language.h"
@@ -15,21 +14,6 @@ namespace {
 constexpr unsigned most_goals = 99;
 constexpr std::size_t longest_entry = 12;
 
-std::string read_line() {
-    std::string line;
-    for (char key = pc::read_key().character; key != pc::enter_key; key = pc::read_key().character) {
-        if (key == pc::backspace_key && !line.empty()) {
-            line.pop_back();
-            pc::print("\b \b");
-        } else if (key > ' ' && line.size() < longest_entry) {
-            line += key;
-            pc::print({&key, 1});
-        }
-    }
-    pc::print("\n");
-    return line;
-}
-
 std::optional<int> goals_in(std::string_view text) {
     unsigned goals = 0;
     const char* const end = text.data() + text.size();
@@ -41,15 +25,17 @@ std::optional<int> goals_in(std::string_view text) {
 int ask_goals(int club) {
     for (;;) {
         pc::print(format_text("%s : ", teams[club].name.view()));
-        if (const auto goals = goals_in(read_line())) return *goals;
+        if (const auto goals = goals_in(pc::read_line(longest_entry))) return *goals;
     }
 }
 
 } // namespace
 
 Score ask_score(int a, int b) {
-    pc::set_cursor(0, 0);
+    pc::clear_console();
     pc::print_line(tr("ENTER SCORE FOR MATCH"));
     pc::print("\n");
-    return {ask_goals(a), ask_goals(b)};
+    const Score score{ask_goals(a), ask_goals(b)};
+    pc::clear_console();
+    return score;
 }

@@ -31,6 +31,8 @@ void put_character(char character) {
         new_line();
     } else if (character == '\r') {
         cursor_column = 0;
+    } else if (character == '\b') {
+        cursor_column = std::max(cursor_column - 1, 0);
     } else {
         if (cursor_column == columns) new_line();
         cells[cursor_row][cursor_column++] = character;

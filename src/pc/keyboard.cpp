@@ -31,6 +31,14 @@ void store(const host::Event& event) {
     }
 }
 
+Key take_key() {
+    second_byte.reset();
+    while (!key_waiting()) wait_for_input();
+    const Key key = buffer.front();
+    buffer.pop_front();
+    return key;
+}
+
 } // namespace
 
 void key_event(const host::Event& event) {
@@ -55,10 +63,7 @@ bool key_waiting() {
 
 Key read_key() {
     if (second_byte) return {.scan_code = *std::exchange(second_byte, std::nullopt)};
-    while (!key_waiting()) wait_for_input();
-
-    const Key key = buffer.front();
-    buffer.pop_front();
+    const Key key = take_key();
     if (!key.repeated && get_video_mode() != text_mode) clear_console();
     return key;
 }
@@ -68,6 +73,21 @@ std::uint8_t read_key_byte() {
     const Key key = read_key();
     if (key.character == 0) second_byte = key.scan_code;
     return key.character;
+}
+
+std::string read_line(std::size_t longest) {
+    std::string line;
+    for (char key = take_key().character; key != enter_key; key = take_key().character) {
+        if (key == backspace_key && !line.empty()) {
+            line.pop_back();
+            print("\b \b");
+        } else if (key >= ' ' && line.size() < longest) {
+            line += key;
+            print({&key, 1});
+        }
+    }
+    print("\n");
+    return line;
 }
 
 void forget_keys() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace pc {
 
@@ -39,6 +40,9 @@ std::uint8_t read_key_byte();
 
 /// Drops the keys that have been typed ahead.
 void forget_keys();
+
+/// Takes a line up to Enter, echoed on the console and open to Backspace. What the console shows stays meanwhile.
+std::string read_line(std::size_t longest);
 
 /// Waits for a key that is newly pressed, not held, and drops it.
 void wait_key();

@@ -46,9 +46,15 @@ TEST_F(PlayMatch, ATypedScoreIsAskedForUntilItIsOne) {
         if (*entry == '8') typing.insert(typing.end(), {"key backspace", "type 0"});
         typing.emplace_back("key enter");
     }
+    const auto console_shows = [] {
+        return !host::monitor_frame().lettering.empty() &&
+               host::monitor_frame().lettering.front() != host::Lettering::none;
+    };
+    typing.insert(typing.end() - 1, [&] { EXPECT_TRUE(console_shows()) << "the question outlasts the keys"; });
     Score score;
     EXPECT_TRUE(play(typing, [&] { score = calc_match(computer_club, human_club).score; }));
     EXPECT_EQ(score, (Score{99, 0}));
+    EXPECT_FALSE(console_shows());
     EXPECT_THAT(pc::console_log(), HasSubstr("ENTER SCORE FOR MATCH\n\n"));
 }
 

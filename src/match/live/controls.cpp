@@ -16,6 +16,12 @@ constexpr int slowest_speed = std::numeric_limits<std::int16_t>::max() / speed_s
 /// At full speed a half still takes some seconds, so that the button to slow down can be reached.
 constexpr int shortest_tick_ms = 4;
 
+/// So much lost time is made up by the next ticks. A longer gap was a break in play.
+constexpr int most_lateness_ms = 30;
+
+/// When the tick in hand should have begun.
+std::int64_t tick_due = 0;
+
 enum class Action { speed_up, slow_down, formation, substitution };
 
 struct Control {
@@ -69,6 +75,8 @@ void use_control_under_pointer(Match& match) {
 
 int poll_interval() { return std::max(match_speed / speed_step, 1); }
 
+int tick_length() { return std::max(match_speed * poll_interval(), shortest_tick_ms); }
+
 bool poll_for_click() {
     update_mouse();
     return mbuttons == left_button && !mouse_repeated();
@@ -82,11 +90,12 @@ void poll_controls(Match& match) {
 
 void keep_pace(Match& match) {
     // By the clock rather than by counting the delays, each of which runs a little over.
-    const std::int64_t start = pc::milliseconds();
-    while (pc::milliseconds() - start < std::max(match_speed * poll_interval(), shortest_tick_ms)) {
+    tick_due = std::max(tick_due, pc::milliseconds() - most_lateness_ms);
+    while (pc::milliseconds() < tick_due + tick_length()) {
         pc::delay(poll_interval());
         if (poll_for_click()) use_control_under_pointer(match);
     }
+    tick_due += tick_length();
 }
 
 void change_line_up(Match& match, int side) {

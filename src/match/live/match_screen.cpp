@@ -76,8 +76,10 @@ void match_view(const match_state& state, int a, int b) {
     draw_ball_row(state);
     draw_clock(state.tick);
     print_on_panel(199, 117, tr("PASSES SHOTS POSSESSIONS"), 120);
-    draw_counts(side_a, tr("H"), state.a_passes, state.a_shots, state.a_possession);
-    draw_counts(side_b, tr("A"), state.b_passes, state.b_shots, state.b_possession);
+    // Home and away, in one text because a lone "A" is an attacker to the catalogues.
+    const std::string_view initials = tr("H/A");
+    draw_counts(side_a, initials.substr(0, 1), state.a_passes, state.a_shots, state.a_possession);
+    draw_counts(side_b, initials.substr(initials.size() - 1), state.b_passes, state.b_shots, state.b_possession);
 }
 
 void match_view(const Match& match) { match_view(match.play, match.club(side_a), match.club(side_b)); }
