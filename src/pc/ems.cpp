@@ -1,6 +1,5 @@
 #include "pc/ems.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <map>
@@ -28,13 +27,40 @@ struct Allocation {
 std::map<int, Allocation> allocations;
 int last_handle = 0;
 
-// Mapping is slow, and a highlight asks for the same pages in every frame.
-std::array<std::pair<int, int>, ems_frame_pages> handle_and_page_shown{};
+struct Page {
+    int handle = 0;
+    int logical = 0;
+
+    bool operator==(const Page&) const = default;
+};
+
+// Mapping costs far more than copying. A highlight copies a bank and maps the first one back in every frame, so what a
+// copy leaves in the frame is only noted, and is mapped if somebody asks for the frame before it is replaced.
+std::array<Page, ems_frame_pages> pages_due;
+std::array<Page, ems_frame_pages> pages_mapped;
 
 std::uint8_t* map_memory(void* address, std::size_t size, int flags, int file, off_t offset) {
     void* memory = mmap(address, size, PROT_READ | PROT_WRITE, flags, file, offset);
     if (memory == MAP_FAILED) throw std::bad_alloc();
     return static_cast<std::uint8_t*>(memory);
+}
+
+std::uint8_t* frame_memory() {
+    static std::uint8_t* const frame = map_memory(nullptr, frame_size, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return frame;
+}
+
+void map_due_page(int physical) {
+    const Page page = pages_due[physical];
+    if (std::exchange(pages_mapped[physical], page) == page || !allocations.contains(page.handle)) return;
+    map_memory(frame_memory() + physical * ems_page_size, ems_page_size, MAP_SHARED | MAP_FIXED | MAP_POPULATE,
+               allocations[page.handle].file, off_t{page.logical} * ems_page_size);
+}
+
+EmsStatus check(Page page) {
+    if (!allocations.contains(page.handle)) return EmsStatus::bad_handle;
+    const bool owned = page.logical >= 0 && page.logical < allocations[page.handle].pages;
+    return owned ? EmsStatus::ok : EmsStatus::bad_logical_page;
 }
 
 } // namespace
@@ -52,8 +78,8 @@ EmsPageCounts ems_page_counts() {
 std::uint16_t ems_frame_segment() { return frame_segment; }
 
 std::span<std::uint8_t> ems_frame() {
-    static std::uint8_t* const frame = map_memory(nullptr, frame_size, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    return {frame, frame_size};
+    for (int physical = 0; physical < ems_frame_pages; ++physical) map_due_page(physical);
+    return {frame_memory(), frame_size};
 }
 
 std::optional<int> ems_allocate(int pages) {
@@ -69,26 +95,21 @@ std::optional<int> ems_allocate(int pages) {
 }
 
 EmsStatus ems_map(int handle, int physical, int logical) {
-    const auto found = allocations.find(handle);
-    if (found == allocations.end()) return EmsStatus::bad_handle;
+    if (const EmsStatus status = check({handle, logical}); status != EmsStatus::ok) return status;
     if (physical < 0 || physical >= ems_frame_pages) return EmsStatus::bad_physical_page;
-    if (logical < 0 || logical >= found->second.pages) return EmsStatus::bad_logical_page;
-
-    const std::pair wanted{handle, logical};
-    if (std::exchange(handle_and_page_shown[physical], wanted) == wanted) return EmsStatus::ok;
-    map_memory(&ems_frame()[physical * ems_page_size], ems_page_size, MAP_SHARED | MAP_FIXED | MAP_POPULATE,
-               found->second.file, off_t{logical} * ems_page_size);
+    pages_due[physical] = {handle, logical};
+    map_due_page(physical);
     return EmsStatus::ok;
 }
 
-EmsStatus ems_copy(int handle, int source, int destination, int pages) {
-    const auto found = allocations.find(handle);
-    if (found == allocations.end()) return EmsStatus::bad_handle;
-    const auto [first, last] = std::minmax(source, destination);
-    if (first < 0 || pages < 0 || last + pages > found->second.pages) return EmsStatus::bad_logical_page;
-
-    std::uint8_t* const bytes = found->second.bytes;
-    std::memmove(bytes + destination * ems_page_size, bytes + source * ems_page_size, pages * ems_page_size);
+EmsStatus ems_copy_page(int handle, int source, int destination) {
+    for (const int logical : {source, destination}) {
+        if (const EmsStatus status = check({handle, logical}); status != EmsStatus::ok) return status;
+    }
+    std::uint8_t* const bytes = allocations[handle].bytes;
+    std::memmove(bytes + destination * ems_page_size, bytes + source * ems_page_size, ems_page_size);
+    pages_due[0] = {handle, source};
+    pages_due[1] = {handle, destination};
     return EmsStatus::ok;
 }
 

@@ -30,8 +30,8 @@ std::span<std::uint8_t> ems_frame();
 /// Returns a handle.
 std::optional<int> ems_allocate(int pages);
 EmsStatus ems_map(int handle, int physical, int logical);
-/// Copies a run of logical pages onto another, and leaves the frame mapped as it is.
-EmsStatus ems_copy(int handle, int source, int destination, int pages);
+/// Copies a logical page onto another through physical pages 0 and 1. From the next ems_frame() on they show the two.
+EmsStatus ems_copy_page(int handle, int source, int destination);
 EmsStatus ems_release(int handle);
 
 } // namespace pc

@@ -27,10 +27,21 @@ fs::path spelling_on_disk(const fs::path& directory, const fs::path& name) {
     return name;
 }
 
+/// A link that leads nowhere counts too: creating a file through it would make its target, wherever that is.
+bool is_link_out_of(const fs::path& root, const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_symlink(path, error)) return false;
+    const fs::path way = fs::canonical(path, error).lexically_relative(fs::canonical(root, error));
+    return way.empty() || *way.begin() == "..";
+}
+
 std::string path_on_drive(const DrivePath& place) {
     if (place.root.empty()) return {};
     fs::path path = place.root;
-    for (const std::string& step : place.steps) path /= spelling_on_disk(path, step);
+    for (const std::string& step : place.steps) {
+        path /= spelling_on_disk(path, step);
+        if (is_link_out_of(place.root, path)) return {};
+    }
     return path;
 }
 

@@ -67,7 +67,7 @@ bool rename_file(std::string_view from, std::string_view to);
 bool remove_file(std::string_view name);
 
 /// The real machine's path for a name. What does not exist yet keeps its spelling.
-/// Empty for a name on a drive that is not there, or one that would lead out of its drive.
+/// Empty for a name on a drive that is not there, or one that would lead out of its drive, by ".." or by a link.
 std::string native_path(std::string_view name);
 
 } // namespace pc

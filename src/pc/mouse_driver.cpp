@@ -12,7 +12,6 @@
 namespace pc {
 namespace {
 
-constexpr int columns_per_pixel = 2;
 constexpr std::chrono::milliseconds press_lifetime{500};
 constexpr std::size_t most_presses_kept = 8;
 
@@ -29,8 +28,8 @@ struct Press {
 };
 
 struct Driver {
-    MouseState state{columns_per_pixel * screen_width / 2, screen_height / 2, 0};
-    Range across{0, columns_per_pixel* screen_width - 1};
+    MouseState state{mouse_columns_per_pixel * screen_width / 2, screen_height / 2, 0};
+    Range across{0, screen_width* mouse_columns_per_pixel - 1};
     Range down{0, screen_height - 1};
     MouseMotion unlimited{state.x, state.y};
     MouseMotion unlimited_when_taken = unlimited;
@@ -59,7 +58,7 @@ void limit(Range& range, int from, int to) {
 void mouse_event(const host::Event& event) {
     if (!equipment().mouse) return;
     if (event.kind == host::Event::motion) {
-        driver.unlimited = {columns_per_pixel * event.x / pixels_per_row(), event.y / pixels_per_row()};
+        driver.unlimited = {mouse_columns_per_pixel * event.x / pixels_per_row(), event.y / pixels_per_row()};
         set_mouse_position(driver.unlimited.x, driver.unlimited.y);
     } else if (event.kind == host::Event::press) {
         driver.state.buttons |= event.code;
@@ -73,7 +72,7 @@ void mouse_event(const host::Event& event) {
 
 void letter_mouse_cursor(host::Frame& frame) {
     if (!driver.cursor_shown) return;
-    letter_character(frame, std::max(driver.state.x * pixels_per_row() / columns_per_pixel, 0),
+    letter_character(frame, std::max(driver.state.x * pixels_per_row() / mouse_columns_per_pixel, 0),
                      std::max(driver.state.y * pixels_per_row(), 0), '^');
 }
 

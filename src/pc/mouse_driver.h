@@ -6,6 +6,8 @@
 // The driver counts 640 columns across a screen of 320 pixels. In a super-VGA mode a column is one pixel and a row two.
 namespace pc {
 
+inline constexpr int mouse_columns_per_pixel = 2;
+
 struct MouseState {
     int x = 0;
     int y = 0;

@@ -41,7 +41,11 @@ bool emm_map_four(int first) {
     return true;
 }
 
-void emm_copy_four(int source, int destination) { pc::ems_copy(emm_handle, source, destination, pc::ems_frame_pages); }
+void emm_copy_four(int source, int destination) {
+    for (int page = 0; page < pc::ems_frame_pages; ++page) {
+        pc::ems_copy_page(emm_handle, source + page, destination + page);
+    }
+}
 
 std::span<std::uint8_t> page_frame() { return pc::ems_frame(); }
 

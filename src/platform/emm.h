@@ -30,7 +30,7 @@ int emm_free();
 bool emm_map_page(int physical, int logical);
 bool emm_map_four(int first);
 
-/// Copies a bank onto another. The page frame stays mapped as it is.
+/// Copies a bank onto another. It leaves the last page of each in the frame, so map a bank again before using that.
 void emm_copy_four(int source, int destination);
 
 /// The 65,536 bytes of the mapped bank.

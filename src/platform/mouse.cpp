@@ -8,12 +8,12 @@
 #include "language/format_text.h"
 #include "pc/console.h"
 #include "pc/keyboard.h"
-#include "pc/mouse_driver.h"
 #include "pc/timer.h"
 
 namespace {
 
-constexpr int columns_per_pixel = 2;
+using pc::mouse_columns_per_pixel;
+
 constexpr int key_step = 6;
 constexpr int repeat_delay = 400;
 constexpr int repeat_interval = 70;
@@ -45,14 +45,12 @@ enum class Held { nothing, button, key };
 Held held = Held::nothing;
 std::int64_t next_repeat = 0;
 bool repeated = false;
-int buttons_down = 0;
 std::optional<Press> kept_press;
 
 void read_driver() {
-    const pc::MouseState state = pc::read_mouse();
-    buttons_down = state.buttons;
-    mx = state.x / columns_per_pixel;
-    my = state.y;
+    mregs = pc::read_mouse();
+    mx = mregs.x / mouse_columns_per_pixel;
+    my = mregs.y;
 }
 
 void show_press(Press press, Held source) {
@@ -78,9 +76,9 @@ void poll_buttons() {
     if (const auto kept = std::exchange(kept_press, std::nullopt)) {
         show_press(*kept, held);
     } else if (const auto press = pc::take_mouse_press()) {
-        show_press({press->x / columns_per_pixel, press->y, press->buttons}, Held::button);
-    } else if (buttons_down != 0) {
-        show_repeat(buttons_down, Held::button);
+        show_press({press->x / mouse_columns_per_pixel, press->y, press->buttons}, Held::button);
+    } else if (mregs.buttons != 0) {
+        show_repeat(mregs.buttons, Held::button);
     }
 }
 
@@ -112,6 +110,12 @@ void follow_mouse() {
     if (mx != lastmx || my != lastmy) draw_mouse();
 }
 
+void end_press() {
+    held = Held::nothing;
+    mbuttons = 0;
+    repeated = false;
+}
+
 bool newly_pressed() { return mbuttons != 0 && !repeated; }
 
 } // namespace
@@ -122,7 +126,8 @@ bool initmouse() {
     constexpr int start_y_without = 100;
 
     mouse_in = pc::reset_mouse();
-    mbuttons = buttons_down = 0;
+    mregs = {};
+    mbuttons = 0;
     mouse_mask_col = pointer_key;
     set_hot_spots(0, 0);
     limit_mouse(0, 0, screen_width - 1, screen_height - 1);
@@ -132,7 +137,7 @@ bool initmouse() {
 
 void limit_mouse(int left, int top, int right, int bottom) {
     if (mouse_in) {
-        pc::limit_mouse_x(columns_per_pixel * left, columns_per_pixel * right);
+        pc::limit_mouse_x(mouse_columns_per_pixel * left, mouse_columns_per_pixel * right);
         pc::limit_mouse_y(top, bottom);
     }
     mlimit_left = left;
@@ -160,7 +165,7 @@ bool mouse_repeated() { return repeated; }
 
 int held_buttons() {
     if (repeated) return mbuttons;
-    return held == Held::button && pc::mouse_held_time() >= repeat_delay ? buttons_down : 0;
+    return held == Held::button && pc::mouse_held_time() >= repeat_delay ? mregs.buttons : 0;
 }
 
 void keep_press() {
@@ -170,9 +175,7 @@ void keep_press() {
 void forget_presses() {
     pc::forget_mouse_presses();
     kept_press.reset();
-    held = Held::nothing;
-    mbuttons = 0;
-    repeated = false;
+    end_press();
 }
 
 void new_picture() {
@@ -180,7 +183,11 @@ void new_picture() {
     erase_mouse();
 }
 
-void move_mouse() { pc::set_mouse_position(columns_per_pixel * mx, my); }
+void move_mouse() {
+    mregs.x = mouse_columns_per_pixel * mx;
+    mregs.y = my;
+    pc::set_mouse_position(mregs.x, mregs.y);
+}
 
 void place_mouse(int x, int y) {
     lastmx = mx = x;
@@ -190,13 +197,11 @@ void place_mouse(int x, int y) {
 
 void debounce() {
     // Keys, and presses made after this one, are left for whoever polls next.
-    while (buttons_down != 0) {
+    while (mregs.buttons != 0) {
         read_driver();
         follow_mouse();
     }
-    held = Held::nothing;
-    mbuttons = 0;
-    repeated = false;
+    end_press();
 }
 
 void wait_click() {

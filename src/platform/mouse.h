@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pc/mouse_driver.h"
 #include "platform/screen.h"
 
 // The mouse, for which F1 to F3 and the cursor keys can stand in, and its pointer.
@@ -24,6 +25,9 @@ inline int my = 0;
 inline int mbuttons = 0;
 
 inline bool mouse_in = false;
+
+/// What last passed to or from the driver: a place in its own columns, and the buttons that are really down.
+inline pc::MouseState mregs;
 
 /// Where the pointer shows.
 inline int lastmx = 0;

@@ -109,6 +109,14 @@ TEST_F(Drawing, PlacesText) {
                  [&] { empty_rectangle(5, 5, 45, 12, 15), wee(21, 7, "OK"), wee(39, 7, "X"); });
 }
 
+TEST_F(Drawing, FreedFontsDrawNothing) {
+    const int freed_before = std::ranges::count(mem_list, true, &mem_entry::freed);
+    free_fonts();
+    EXPECT_EQ(std::ranges::count(mem_list, true, &mem_entry::freed), freed_before + 3);
+    print_string16by16(0, 0, "A", 0);
+    EXPECT_EQ(count_of(0), 64'000);
+}
+
 TEST_F(Drawing, ADamagedFontIsFatal) {
     FileBytes too_few_rows(1 + 47 * 320);
     too_few_rows[0] = 47;

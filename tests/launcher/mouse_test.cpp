@@ -77,6 +77,26 @@ TEST_F(Mouse, ChangesItsPointerAndGetsItBack) {
     EXPECT_TRUE(play({}, CloseMouse));
 }
 
+TEST_F(Mouse, WaitsForAWholeClick) {
+    EXPECT_FALSE(play({"move 30 40", "key enter"}, qrv::wait_click));
+    const auto start = pc::milliseconds();
+    EXPECT_TRUE(play({hold(50, 60, 900)}, qrv::wait_click));
+    EXPECT_GE(pc::milliseconds() - start, 900);
+    EXPECT_EQ(qrv::lastmx, 50);
+}
+
+TEST_F(Mouse, TheDriversCursorAndTheConsolesCanBePlaced) {
+    qrv::mouse_on();
+    EXPECT_TRUE(lettered_at(162, 98));
+    qrv::mouse_off();
+    EXPECT_FALSE(lettered_at(162, 98));
+
+    qrv::jgotoxy(10, 20);
+    qrv::show_mouse_position();
+    EXPECT_TRUE(lettered_at(60, 160));
+    EXPECT_FALSE(lettered_at(59, 160));
+}
+
 TEST_F(Mouse, SeesEachOfTwoTapsBetweenTwoPolls) {
     EXPECT_TRUE(play({hold(10, 10, 0), hold(20, 20, 0), "run 1000"}, [] {
         for (const std::int64_t start = pc::milliseconds(); pc::milliseconds() < start + 200;) pc::wait_for_input();

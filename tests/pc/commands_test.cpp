@@ -72,6 +72,19 @@ TEST_F(Drives, NoPathLeadsOutOfOne) {
     EXPECT_TRUE(files_in("c").empty());
 }
 
+TEST_F(Drives, ALinkIsFollowedOnlyWithinItsDrive) {
+    fs::create_symlink("data", "d/inside");
+    fs::create_symlink("..", "c/up");
+    fs::create_symlink("../secret", "c/cfg");
+    fs::create_symlink("../new", "c/three.$$$");
+
+    EXPECT_EQ(contents("d:inside\\three"), "d/data/three");
+    EXPECT_EQ(contents("c:up\\secret"), "(none)");
+    EXPECT_FALSE(pc::create_file("c:CFG") || pc::change_directory("c:up") || pc::make_directory("c:up\\new"));
+    EXPECT_NE(pc::run_command("copy d:\\data\\three c:").status, 0);
+    EXPECT_FALSE(fs::exists("new"));
+}
+
 TEST_F(Drives, UnnamedTheyLieInTheDataHomeAndBesideTheProgram) {
     unsetenv("FENWARROW_DRIVE_C");
     unsetenv("FENWARROW_DRIVE_D");

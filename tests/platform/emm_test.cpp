@@ -36,7 +36,16 @@ TEST_F(Emm, BanksKeepTheirBytesAndPagesAlias) {
     emm_map_four(screen_bank);
     EXPECT_EQ(page_frame()[5], 0);
 
+    emm_map_four(picture_bank);
+    page_frame()[2 * pc::ems_page_size] = 4;
     emm_copy_four(pitch_bank, screen_bank);
+    const int in_last_page = 64'000 % pc::ems_page_size;
+    EXPECT_EQ(page_frame()[in_last_page]++, 2);
+    EXPECT_EQ(page_frame()[pc::ems_page_size + in_last_page], 2);
+    EXPECT_EQ(page_frame()[2 * pc::ems_page_size], 4);
+    emm_map_four(pitch_bank);
+    EXPECT_EQ(page_frame()[64'000], 3);
+
     emm_map_four(screen_bank);
     EXPECT_EQ(page_frame()[5], 1);
     save_screen();

@@ -108,6 +108,20 @@ TEST_F(Mouse, ThePointerLeavesNoTraceWhateverIsDrawnOrSavedUnderIt) {
     EXPECT_EQ(shown_count_of(1), screen_size);
 }
 
+TEST_F(Mouse, TheDriversCursorAndThePositionShowAsLettering) {
+    buttons_seen({"move 50 60"});
+    EXPECT_EQ(mregs.x, 100);
+    mouse_on();
+    EXPECT_TRUE(lettered_at(52, 61));
+    mouse_off();
+    EXPECT_FALSE(lettered_at(52, 61));
+
+    show_mouse_position(10, 20);
+    EXPECT_EQ(pc::console_log(), " 50,  60,   0");
+    EXPECT_TRUE(lettered_at(60, 160));
+    EXPECT_FALSE(lettered_at(59, 160));
+}
+
 TEST_F(Mouse, APointerThatIsTooLargeIsRefused) {
     const image_block loaded = mouse_ptr_image;
     new_mouse(image_block(25, 16));

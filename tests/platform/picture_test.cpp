@@ -37,6 +37,33 @@ TEST_F(Pictures, WithoutAFadeUpThePictureStandsInTheDarkAndStaysInItsBank) {
     EXPECT_EQ(count_of(2), screen_size);
 }
 
+TEST_F(Pictures, OneCanBeFadedInAndOutAroundAClickOrAPause) {
+    const auto lit = [] {
+        EXPECT_EQ(count_of(1), screen_size);
+        EXPECT_EQ(pc::dac()[3], 63);
+    };
+    EXPECT_TRUE(play({lit, "click 9 9"}, [] { fade_display_lbm("RED.DAT", -1, fade_step, fade_step); }));
+    EXPECT_EQ(pc::dac(), Palette{});
+
+    const auto start = pc::milliseconds();
+    fade_display_lbm("BLUE.DAT", 7, no_fade, no_fade);
+    EXPECT_NEAR(pc::milliseconds() - start, 700, 1);
+    EXPECT_EQ(count_of(2), screen_size);
+    EXPECT_EQ(pc::dac(), Palette{});
+}
+
+TEST_F(Pictures, DimmingAndLightingShowOnlyIfItIsTheScreensPalette) {
+    display_lbm("RED.DAT");
+    Palette other = screen_palette;
+    dim_palette(other);
+    EXPECT_EQ(other[3], 31);
+    EXPECT_EQ(pc::dac()[3], 63);
+    dim_palette(screen_palette);
+    EXPECT_EQ(pc::dac(), other);
+    light_palette(screen_palette);
+    EXPECT_EQ(pc::dac()[3], 62);
+}
+
 TEST_F(Pictures, AMissingOneGivesThreeMessagesEachWithItsKey) {
     const auto swap = [] { fade_pic_swap("NONE.DAT"); };
     EXPECT_TRUE(play({"type ab", [] {}, "key c"}, swap));

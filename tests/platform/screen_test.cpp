@@ -56,6 +56,10 @@ TEST_F(Screen, AnOutlineHasItsBottomOneRowLowAndItsSidesInTheTextDestination) {
     empty_rectangle(10, 10, 20, 20, 6);
     EXPECT_EQ(count_of(6), 2 * 11);
     EXPECT_EQ(std::ranges::count(page_frame(), 6), 2 * 10);
+
+    Bytes buffer(screen_size);
+    empty_rectangle_to(buffer, 10, 10, 20, 20, 7);
+    EXPECT_EQ(std::ranges::count(buffer, 7), 2 * 11 + 2 * 10);
 }
 
 TEST_F(Screen, TheWipesCloseInOnTheMiddle) {

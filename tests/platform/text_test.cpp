@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "pc/console.h"
+#include "platform/emm.h"
 #include "support/other_settings.h"
 
 namespace {
@@ -75,6 +76,27 @@ TEST_F(Text, TheDanishBuildMakesItsThreeLetters) {
                   print_char16by16(0, 0, 'A');
                   print_char16by16(9, 0, 'E');
               }));
+}
+
+TEST_F(Text, AnOpaqueStringIsTheFontsOwnPixelsAndGoesToTheScreen) {
+    text_destination = page_frame();
+    screen_fill(200);
+    EXPECT_EQ(print_stringprop(7, 9, "abc"), 15);
+    EXPECT_EQ(get_image(7, 9, 21, 13), get_image_from(propfont.pixels, 0, 0, 14, 4));
+    EXPECT_EQ(count_of(200), screen_size - 15 * 5);
+}
+
+TEST_F(Text, TheSmallFontDrawsOnceItIsGivenRows) {
+    EXPECT_EQ(drawn([] { print_string8by8(0, 0, "A"); }), drawn([] {}));
+
+    weefont = image_block(screen_width, 8);
+    for (int i = 0; i < std::ssize(weefont.pixels); ++i) weefont.pixels[i] = i % screen_width / 8;
+    print_string8by8(4, 3, "aZ_ 5");
+    int x = 4;
+    for (const int glyph : {0, 25, 30, 26, 27}) {
+        EXPECT_EQ(get_image(x, 3, x + 7, 10), image_block(8, 8, glyph));
+        x += 8;
+    }
 }
 
 TEST_F(Text, AFontThatIsCutShortEndsTheProgram) {

@@ -61,6 +61,11 @@ Step repeat_key(int code) {
     return queueing([=] { host::queue_event({.kind = host::Event::repeated_key, .code = code}); });
 }
 
+bool lettered_at(int x, int y) {
+    const host::Frame frame = host::monitor_frame();
+    return !frame.lettering.empty() && frame.lettering[y * frame.width + x] != host::Lettering::none;
+}
+
 PcTest::PcTest() : directory(make_directory()) {
     fs::current_path(directory);
     give_no_input();

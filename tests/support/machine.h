@@ -35,6 +35,9 @@ Step hold(int x, int y, int milliseconds);
 /// What a key that is held down sends again and again: a character or a host::SpecialKey.
 Step repeat_key(int code);
 
+/// Whether the console or the driver's cursor covers that pixel of the monitor.
+bool lettered_at(int x, int y);
+
 /// Runs the test in an empty directory of its own, on the bare machine.
 /// Outside play() the program may pause and fade, but a wait for input throws pc::ProgramExit.
 class PcTest : public testing::Test {

@@ -4,16 +4,17 @@
 #include <utility>
 
 #include "launcher/qrvlib/lbm.h"
+#include "pc/mouse_driver.h"
 #include "pc/timer.h"
 
 namespace qrv {
 namespace {
 
+using pc::mouse_columns_per_pixel;
 using pc::signed_word;
 
 constexpr std::string_view module_name = "mouse";
 constexpr int pointer_block_size = formats::block_header_size + max_pointer_width * max_pointer_height;
-constexpr int driver_columns_per_pixel = 2;
 constexpr int start_x = 160;
 constexpr int start_y = 97;
 
@@ -41,7 +42,7 @@ bool initmouse() {
     call_driver(pc::mouse_reset);
     mouse_in = mregs.ax != 0;
     if (!mouse_in) return false;
-    call_driver(pc::mouse_set_position, start_x * driver_columns_per_pixel, start_y);
+    call_driver(pc::mouse_set_position, start_x * mouse_columns_per_pixel, start_y);
     get_mouse_position();
     set_hot_spots(0, 0);
     mouse_mask_col = black;
@@ -69,7 +70,7 @@ void freemouse() {
 }
 
 void limit_mouse(int x1, int y1, int x2, int y2) {
-    call_driver(pc::mouse_limit_x, x1 * driver_columns_per_pixel, x2 * driver_columns_per_pixel);
+    call_driver(pc::mouse_limit_x, x1 * mouse_columns_per_pixel, x2 * mouse_columns_per_pixel);
     call_driver(pc::mouse_limit_y, y1, y2);
     mlimit_left = x1;
     mlimit_top = y1;
@@ -80,7 +81,7 @@ void limit_mouse(int x1, int y1, int x2, int y2) {
 void get_mouse_position() {
     call_driver(pc::mouse_get_state);
     mbuttons = signed_word(mregs.bx);
-    mx = signed_word(mregs.cx) / driver_columns_per_pixel;
+    mx = signed_word(mregs.cx) / mouse_columns_per_pixel;
     my = signed_word(mregs.dx);
 }
 

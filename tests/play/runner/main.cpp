@@ -37,8 +37,8 @@ void install_game() {
 /// Makes the directory a CD whose games are the headless ones, with the hard disk in its folder "hd".
 void insert_cd() {
     for (const fs::path& file : fs::directory_iterator(cd_directory())) {
-        const fs::path link = directory / file.filename();
-        if (!fs::exists(link)) fs::create_symlink(file.filename() == "exes" ? headless_directory() : file, link);
+        fs::copy(file.filename() == "exes" ? headless_directory() : file, directory / file.filename(),
+                 fs::copy_options::recursive | fs::copy_options::skip_existing);
     }
     fs::create_directory(directory / "hd");
     setenv("FENWARROW_DRIVE_C", (directory / "hd").c_str(), 1);
