@@ -9,6 +9,8 @@
 namespace host {
 namespace {
 
+constexpr const char* title = "Fenwarrow";
+
 // Leaves room for the title bar and a little of the desktop.
 constexpr double share_of_desktop = 0.9;
 
@@ -37,6 +39,8 @@ Display::Video::Video() {
     }
     // Screenshot tools misread a window with a colour map of its own.
     SDL_setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
+    // A task bar would otherwise name the window after the executable's file.
+    for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) SDL_setenv(name, title, 0);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -46,7 +50,7 @@ Display::Video::Video() {
 
 Display::Display(Frame first) : shown(std::move(first)) {
     const int scale = starting_scale(shown);
-    window.reset(made(SDL_CreateWindow("Fenwarrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, scale * shown.width,
+    window.reset(made(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, scale * shown.width,
                                        scale * shown.height,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN)));
     renderer.reset(made(SDL_CreateRenderer(window.get(), -1, 0)));

@@ -46,8 +46,6 @@ std::optional<Event> translate(const SDL_Keysym& key, Event::Kind kind) {
         if (key.sym == SDLK_c) return Event{.kind = kind, .code = ctrl_c_key};
         if (key.sym == SDLK_PAUSE || key.sym == SDLK_CANCEL) return Event{.kind = Event::ctrl_break};
     }
-    // What is pressed with Alt is meant for the desktop.
-    if (key.mod & KMOD_LALT) return std::nullopt;
     if (key.sym >= SDLK_F4 && key.sym <= SDLK_F10) return Event{.kind = kind, .code = key_f1 + (key.sym - SDLK_F1)};
 
     const auto* binding = std::ranges::find(bindings, key.sym, &Binding::key);
@@ -59,8 +57,10 @@ std::optional<Event> translate(const SDL_Keysym& key, Event::Kind kind) {
 
 std::optional<Event> KeyTranslator::key_down(const SDL_KeyboardEvent& key) {
     last_kind = key.repeat ? Event::repeated_key : Event::key;
-    const std::optional<Event> event = translate(key.keysym, last_kind);
-    wants_text = !event;
+    // What is pressed with Alt is meant for the desktop.
+    const bool is_ours = !(key.keysym.mod & KMOD_LALT);
+    const std::optional<Event> event = is_ours ? translate(key.keysym, last_kind) : std::nullopt;
+    wants_text = is_ours && !event;
     return event;
 }
 
