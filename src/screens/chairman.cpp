@@ -7,6 +7,7 @@
 #include "platform/graph.h"
 #include "platform/menu.h"
 #include "platform/mouse.h"
+#include "screens/lettering.h"
 #include "screens/notice.h"
 #include "world/board.h"
 #include "world/world.h"
@@ -19,8 +20,6 @@ constexpr std::array<button_rec, 2> chairman_buttons{{
     {40, 70, 115, 149, translatable("VIEW CONTRACT")},
     {260, 319, 174, 199, translatable("EXIT")},
 }};
-
-constexpr int ink = 0;
 
 std::array<std::string_view, 2> verdict(BoardMood mood) {
     const std::string_view performance = tr("THE TEAMS PERFORMANCE.");
@@ -62,7 +61,7 @@ void chairman() {
 void chairman_text() {
     int y = 20;
     const auto say = [&y](std::string_view line) {
-        print_text(7, y, line, ink);
+        print_text(7, y, line, black);
         y += 8;
     };
     for (const std::string_view line : verdict(board_mood(current_manager))) say(line);
@@ -80,13 +79,13 @@ void manager_contract() {
     const int years = manager.contract_years;
 
     fade_pic_swap("CONTRACT.DAT");
-    print_text(20, 74, team.name, ink);
-    print_text(95, 85, team.manager_name, ink);
-    print_text(43, 94, std::to_string(team.manager_age), ink);
-    print_text(68, 104, format_text(years < 2 ? tr("%d YEAR") : tr("%d YEARS"), years), ink);
-    print_text(115, 115, std::to_string(weekly_share(manager.salary)), ink);
-    print_text(34, 143, tr("YOU MUST FINISH IN"), ink);
-    print_text(34, 151, tr("OR ABOVE POSITION "), ink);
-    print_text(34, 159, std::to_string(manager.target_position), ink);
+    print_text(20, 74, team.name, black);
+    print_text(95, 85, team.manager_name, black);
+    print_text(43, 94, std::to_string(team.manager_age), black);
+    print_text(68, 104, format_text(years < 2 ? tr("%d YEAR") : tr("%d YEARS"), years), black);
+    print_text(115, 115, std::to_string(weekly_share(manager.salary)), black);
+    print_text(34, 143, tr("YOU MUST FINISH IN"), black);
+    print_text(34, 151, tr("OR ABOVE POSITION "), black);
+    print_text(34, 159, std::to_string(manager.target_position), black);
     wait_with_pointer();
 }

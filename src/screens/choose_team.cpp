@@ -6,6 +6,7 @@
 #include "platform/graph.h"
 #include "platform/menu.h"
 #include "platform/mouse.h"
+#include "screens/lettering.h"
 #include "world/jobs.h"
 #include "world/texts.h"
 #include "world/world.h"
@@ -17,9 +18,8 @@ enum OfferButton { previous, next, take };
 constexpr std::array<button_rec, 3> offer_buttons{{{118, 132, 50, 65}, {187, 201, 50, 65}, {137, 183, 51, 67}}};
 
 void print_term(int y, std::string_view label, std::string_view value) {
-    constexpr int ink = 15;
-    print_text(20, y, label, ink);
-    print_text_right(300, y, value, ink);
+    print_text(20, y, label, white);
+    print_text_right(300, y, value, white);
 }
 
 void draw_offer(std::string_view name, const JobOffer& offer) {

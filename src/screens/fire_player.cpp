@@ -2,6 +2,7 @@
 
 #include "language/language.h"
 #include "platform/graph.h"
+#include "screens/lettering.h"
 #include "screens/notice.h"
 #include "world/manager.h"
 #include "world/player_moves.h"
@@ -9,9 +10,8 @@
 namespace {
 
 void print_refusal(std::string_view first_line, std::string_view second_line, int paper) {
-    constexpr int ink = 0;
-    print_colstringprop(20, 170, first_line, paper, ink);
-    print_colstringprop(20, 178, second_line, paper, ink);
+    print_colstringprop(20, 170, first_line, paper, black);
+    print_colstringprop(20, 178, second_line, paper, black);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "screens/fixtures.h"
 #include "screens/information.h"
 #include "screens/league_tables.h"
+#include "screens/lettering.h"
 #include "screens/options.h"
 #include "screens/squad.h"
 #include "screens/stadium.h"
@@ -51,8 +52,6 @@ constexpr std::array<button_rec, 11> main_buttons{{
     {272, 319, 50, 87, translatable("VISIT CHAIRMAN ")},
 }};
 
-constexpr int status_ink = 15;
-constexpr int year_ink = 0;
 constexpr int warning_colour = 32;
 constexpr int managers_birth_year = 1959;
 
@@ -64,7 +63,7 @@ std::string_view venue(const fixture_rec& fixture, bool at_home) {
 void draw_calendar() {
     const std::string week = std::to_string(current_week + 1);
     print_string16by16(week.size() > 1 ? 277 : 285, 25, week);
-    print_text(280, 42, std::to_string(current_year), year_ink);
+    print_text(280, 42, std::to_string(current_year), black);
 }
 
 void draw_office(bool warn_of_debt) {
@@ -140,8 +139,8 @@ void show_status(int club) {
     print_string16by16(0, 0, team.name);
     int y = 60;
     const auto print_line = [&y](std::string_view label, std::string_view value) {
-        print_text(96, y, label, status_ink);
-        print_text_right(238, y, value, status_ink);
+        print_text(96, y, label, white);
+        print_text_right(238, y, value, white);
         y += 8;
     };
     print_line(tr("MANAGER"), team.manager_name);

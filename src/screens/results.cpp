@@ -3,6 +3,7 @@
 #include "language/format_text.h"
 #include "pc/timer.h"
 #include "platform/graph.h"
+#include "screens/lettering.h"
 #include "screens/notice.h"
 #include "world/run_options.h"
 #include "world/texts.h"
@@ -17,8 +18,7 @@ constexpr int list_end = 190;
 constexpr int result_height = 15;
 constexpr int second_line_offset = 7;
 
-constexpr int paper = 15;
-constexpr int result_ink = 0;
+constexpr int paper = white;
 constexpr int prompt_ink = 32;
 
 constexpr int page_pause_ms = 1000;
@@ -46,8 +46,8 @@ void list_result(const fixture_rec& fixture, std::int32_t attendance) {
     const std::string score = format_text("%s %d %s %d", teams[fixture.home].name.view(), fixture.home_goals,
                                           teams[fixture.away].name.view(), fixture.away_goals);
     const std::string occasion = format_text("%s, %lu", tr(match_types[index_of(fixture.competition)]), attendance);
-    print_limited_string(list_left, results_line, score, list_width, result_ink, paper);
-    print_limited_string(list_left, results_line + second_line_offset, occasion, list_width, result_ink, paper);
+    print_limited_string(list_left, results_line, score, list_width, black, paper);
+    print_limited_string(list_left, results_line + second_line_offset, occasion, list_width, black, paper);
     results_line += result_height;
     if (results_line >= list_end) turn_page();
 }

@@ -6,6 +6,7 @@
 #include "platform/graph.h"
 #include "platform/menu.h"
 #include "platform/mouse.h"
+#include "screens/lettering.h"
 #include "screens/notice.h"
 #include "screens/prompt.h"
 #include "world/manager.h"
@@ -24,7 +25,6 @@ constexpr std::array<button_rec, 1 + save_slot_count> start_buttons{{
     {185, 215, 138, 161, translatable("LOAD GAME 4")},
 }};
 
-constexpr int hint_ink = 15;
 constexpr int name_line_height = 22;
 
 } // namespace
@@ -50,7 +50,7 @@ std::string_view choose_team_file() {
 std::vector<std::string> enter_names() {
     open_notice();
     print_centred16by16(14, tr("enter names"));
-    print_text(10, 190, tr("press return to start"), hint_ink);
+    print_text(10, 190, tr("press return to start"), white);
 
     std::vector<std::string> names;
     while (names.size() < max_managers) {

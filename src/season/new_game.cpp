@@ -5,6 +5,7 @@
 #include "platform/failure.h"
 #include "platform/graph.h"
 #include "screens/choose_team.h"
+#include "screens/lettering.h"
 #include "screens/start_menu.h"
 #include "world/jobs.h"
 #include "world/staff.h"
@@ -12,8 +13,6 @@
 #include "world/world.h"
 
 namespace {
-
-constexpr int progress_ink = 15;
 
 void appoint_managers(const std::vector<std::string>& names) {
     num_managers = std::ssize(names);
@@ -36,8 +35,8 @@ void initialise() {
 }
 
 void load_teams(std::string_view path) {
-    print_text(0, 0, tr("LOADING TEAMS..."), progress_ink);
+    print_text(0, 0, tr("LOADING TEAMS..."), white);
     if (!read_team_file(path)) fatal_failure(tr("I COULDN'T OPEN THE SOCCER DATA FILE!"));
-    print_text(0, 10, tr("ARRANGING FIXTURES AND RANDOMIZING TEAMS..."), progress_ink);
+    print_text(0, 10, tr("ARRANGING FIXTURES AND RANDOMIZING TEAMS..."), white);
     randomise_players();
 }

@@ -5,16 +5,14 @@
 #include "pc/console.h"
 #include "platform/failure.h"
 #include "platform/graph.h"
+#include "screens/lettering.h"
 #include "world/records.h"
 #include "world/run_options.h"
 #include "world/save_file.h"
 
 namespace {
 
-void print_in_corner(std::string_view text) {
-    constexpr int ink = 15;
-    print_text(0, 0, text, ink);
-}
+void print_in_corner(std::string_view text) { print_text(0, 0, text, white); }
 
 std::string_view explain(LoadOutcome outcome) {
     switch (outcome) {

@@ -48,7 +48,11 @@ void play_career() {
 
 void play_season() {
     bool resumed = load_game != 0;
-    resumed ? resume_saved_game() : begin_season();
+    if (resumed) {
+        resume_saved_game();
+    } else {
+        begin_season();
+    }
     while (fixture_ptr < fixture_count) {
         if (current_fixture().week != current_week) begin_week();
         pair_finals_when_due();

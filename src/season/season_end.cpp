@@ -10,6 +10,7 @@
 #include "screens/choose_team.h"
 #include "screens/fire_player.h"
 #include "screens/league_tables.h"
+#include "screens/lettering.h"
 #include "screens/notice.h"
 #include "screens/renew_contract.h"
 #include "world/board.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int refusal_paper = 15;
+constexpr int refusal_paper = white;
 
 void for_each_manager(void (*step)(int manager)) {
     for (int manager = 0; manager < num_managers; ++manager) step(manager);
@@ -38,10 +39,7 @@ void show_earnings(int manager) {
 }
 
 // The renewal screen takes its picture from there.
-void bank_notice_picture() {
-    load_picture_into_bank(screen_bank, notice_picture);
-    SetPalette_VGA256(screen_palette);
-}
+void bank_notice_picture() { cut_to_picture(screen_bank, notice_picture); }
 
 void change_job(Parting parting) {
     const JobSeeker seeker = leave_job(current_manager, parting);

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "world/records.h"
+
 /// One shade of a kit, in the palette's 6-bit values.
 struct KitShade {
     std::uint8_t red;
@@ -14,7 +16,7 @@ struct KitShade {
 using Kit = std::array<KitShade, 4>;
 
 /// A club's home and away kit bytes index this table.
-inline constexpr std::array<Kit, 11> kit_colour{{
+inline constexpr std::array<Kit, kit_count> kit_colour{{
     {{{63, 0, 0}, {49, 0, 0}, {35, 0, 0}, {22, 0, 0}}},         // red
     {{{63, 63, 0}, {49, 49, 0}, {49, 49, 0}, {49, 49, 0}}},     // yellow
     {{{44, 0, 33}, {44, 0, 33}, {33, 0, 20}, {20, 0, 16}}},     // claret

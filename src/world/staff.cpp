@@ -1,6 +1,7 @@
 #include "world/staff.h"
 
 #include "world/chance.h"
+#include "world/contracts.h"
 #include "world/staff_rolls.h"
 #include "world/world.h"
 
@@ -17,12 +18,6 @@ staff_rec& pool_entry(Post post, int index) { return (post == Post::scout ? free
 void appoint(auto& holder, const auto& chosen) {
     holder = chosen;
     holder.contract_years = 1;
-}
-
-void vacate(auto& holder) {
-    holder.name.clear();
-    holder.skill = 0;
-    holder.age = 0;
 }
 
 Money pay_off_for(int manager, Post post) {
@@ -80,11 +75,9 @@ void fire_employee(int manager, Post post) {
     manager_rec& books = managers[manager];
     books.week_other_costs = saturating_add(books.week_other_costs, pay_off_for(manager, post));
     if (post == Post::coach) {
-        vacate(books.coach);
-        books.coach.training_count = 0;
-        books.coach.coaching_values = {};
+        vacate_post(books.coach);
     } else {
-        vacate(holder_of(books, post));
+        vacate_post(holder_of(books, post));
     }
 }
 

@@ -117,4 +117,34 @@ TEST_F(Week, ResultsFillPagesOfElevenAndAnUndecidedTieIsPassedOver) {
     EXPECT_EQ(current_week, 1);
 }
 
+TEST_F(Week, AStandThatReopensCountsForTheBoardWhichSellsOnlyTheDebtorsPlayers) {
+    manager_rec& builder = managers[add_human_manager(70)];
+    manager_rec& debtor = managers[add_human_manager(71)];
+    builder.loan = get_loan_limit(0);
+    debtor.loan = 2 * builder.loan;
+    builder.weeks_over_limit = debtor.weeks_over_limit = 3;
+    builder.stands[0].closed_until = 1;
+    const int builders_squad = teams[70].squad_size;
+    const int debtors_squad = teams[71].squad_size;
+    while (current_fixture().week == 0) ++fixture_ptr;
+
+    EXPECT_TRUE(play({anywhere, shows(5, 25, "DECIDED TO SELL"), anywhere}, begin_week));
+    EXPECT_GE(teams[70].squad_size, builders_squad);
+    EXPECT_LT(teams[71].squad_size, debtors_squad);
+    EXPECT_LE(+debtor.loan, get_loan_limit(1));
+}
+
+TEST_F(Week, ALaterSeasonWithoutItsCalendarGoesOnWithTheOldList) {
+    std::filesystem::remove("INITFIXT.DAT");
+    add_human_manager(fixture_list[0].home);
+    const std::vector<fixture_rec> old_list = fixture_list;
+    current_year = first_year + 1;
+    fixture_ptr = fixture_count;
+
+    EXPECT_TRUE(play({"key space", options_button, slot_two_button}, play_season));
+    EXPECT_THAT(pc::console_log(), testing::HasSubstr("UNABLE TO LOAD FIXTURE FILE!"));
+    EXPECT_EQ(read_save_file(2).outcome, LoadOutcome::loaded);
+    EXPECT_EQ(fixture_list, old_list);
+}
+
 } // namespace
