@@ -7,9 +7,9 @@
 #include "screens/lettering.h"
 #include "screens/list_rows.h"
 #include "screens/notice.h"
+#include "screens/player_panel.h"
 #include "screens/prompt.h"
 #include "world/auction.h"
-#include "world/texts.h"
 #include "world/world.h"
 
 namespace {
@@ -50,8 +50,6 @@ constexpr button_rec salary_box{182, 309, 37, 52};
 constexpr button_rec fee_box{182, 309, 62, 77};
 constexpr button_rec term_box{182, 197, 87, 102};
 
-constexpr Money salary_step = 100;
-constexpr Money fee_step = 10'000;
 constexpr int money_digits = 8;
 
 constexpr ListRows bid_rows{129, 6};
@@ -64,29 +62,8 @@ void print_field(int x, int y, std::string_view text, int width) {
 }
 
 void show_player_stats2(const player_rec& player, int club) {
-    std::string heading = format_text("%s  %s", player.name.view(), tr(player_type_text[index_of(player.position)]));
-    if (player.captain) heading += tr(" C");
-    if (player.transfer_listed) heading += tr(" T");
-    if (player.injury_weeks != 0) heading += tr(" I");
-    print_field(12, 34, heading, 80);
-
-    int y = 41;
-    const auto print_figure = [&y](int figure) {
-        print_field(87, y, std::to_string(figure), 12);
-        y += 6;
-    };
-    print_figure(player.age);
-    print_figure(player.season_goals);
-    print_figure(player.season_appearances);
-    for (int skill = 0; skill < skill_count; ++skill) print_figure(player.attributes[skill]);
-
-    print_field(45, 107, tr(nat_text[player.nationality]), 56);
-    print_field(45, 113, std::to_string(asking_price(player, club)), 56);
-}
-
-void print_in_box(const button_rec& box, int right, Money figure) {
-    black_out(box);
-    rj_print16by16(right, box.y1, std::to_string(figure));
+    const std::string heading = format_text("%s  %s", player.name.view(), position_and_marks(player));
+    print_player_panel(12, 34, heading, player, asking_price(player, club));
 }
 
 void redraw_offer(const Auction& auction, int manager) {
@@ -95,9 +72,10 @@ void redraw_offer(const Auction& auction, int manager) {
     print_field(196, 110, std::to_string(auction.round + 1), 10);
 
     const Offer& offer = auction.offers[manager];
-    print_in_box(salary_box, salary_box.x2, offer.salary);
-    print_in_box(fee_box, fee_box.x2, offer.fee);
-    print_in_box(term_box, term_box.x2 + 1, offer.term);
+    print_in_box(salary_box, std::to_string(offer.salary));
+    print_in_box(fee_box, std::to_string(offer.fee));
+    black_out(term_box);
+    print_string16by16(term_box.x1, term_box.y1, std::to_string(offer.term));
 }
 
 void print_bid_line(int y, const std::array<std::string_view, 5>& cells) {
@@ -123,26 +101,21 @@ void draw_auction(const Auction& auction, int manager) {
     if (auction.round > 0) print_bids(auction);
 }
 
-// A term that goes too far is brought back by limit_offer().
 void edit_offer(Offer& offer, int button) {
+    const bool raises = button == raise_salary || button == raise_fee || button == lengthen_term;
+    const Nudge nudge = raises ? Nudge::up : Nudge::down;
     switch (button) {
     case raise_salary:
-        offer.salary += salary_step;
-        break;
     case lower_salary:
-        if (offer.salary > salary_step) offer.salary -= salary_step;
+        offer.salary = salary_dial.nudged(offer.salary, nudge);
         break;
     case raise_fee:
-        offer.fee += fee_step;
-        break;
     case lower_fee:
-        if (offer.fee > fee_step) offer.fee -= fee_step;
+        offer.fee = fee_dial.nudged(offer.fee, nudge);
         break;
     case lengthen_term:
-        ++offer.term;
-        break;
     case shorten_term:
-        --offer.term;
+        offer.term = static_cast<int>(term_dial.nudged(offer.term, nudge));
         break;
     case type_salary:
         offer.salary = ask_number(salary_box, money_digits).value_or(offer.salary);

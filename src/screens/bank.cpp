@@ -24,12 +24,9 @@ constexpr std::array<button_rec, 3> bank_buttons{{
 
 constexpr button_rec loan_box{84, 227, 68, 83};
 constexpr int amount_digits = 9;
-constexpr int refusal_milliseconds = 2500;
+constexpr int refusal_pause_ms = 2500;
 
-void draw_loan() {
-    black_out(loan_box);
-    rj_print16by16(loan_box.x2, loan_box.y1, std::to_string(manager_in_turn().loan));
-}
+void draw_loan() { print_in_box(loan_box, std::to_string(manager_in_turn().loan)); }
 
 void draw_bank() {
     fade_pic_swap("BANK.DAT", no_fade);
@@ -48,7 +45,7 @@ Money ask_amount() {
 
 void show_refusal() {
     print_gold(50, 190, tr("LOAN REFUSED BY CHAIRMAN"));
-    pc::delay(refusal_milliseconds);
+    pc::delay(refusal_pause_ms);
     draw_bank();
 }
 

@@ -89,7 +89,6 @@ void browse_fixtures(std::string_view picture, std::span<const button_rec> butto
         if (action >= 0) {
             if (action == go_back && week > 0) fixture_screen(--week, competition);
             if (action == go_forward && week < last_week) fixture_screen(++week, competition);
-            debounce();
         } else if (button != previous) {
             competition = competitions[button];
             fixture_screen(week, competition);

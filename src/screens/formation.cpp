@@ -96,8 +96,7 @@ void draw_editor(Editor& editor) {
     put_kit_in_palette(kit_entries[0], teams[fixture.home].home_kit);
     put_kit_in_palette(kit_entries[1], teams[fixture.away].away_kit);
     for (int slot = 0; slot < players_on_pitch; ++slot) {
-        print_limited_string(2, name_list.y1 + name_row_height * slot, player_slots(current_club())[slot].name, 58,
-                             white, name_paper);
+        print_limited_string(2, name_rows.y_of(slot), player_slots(current_club())[slot].name, 58, white, name_paper);
     }
     light_choices(editor);
     draw_own_formation(editor.images);

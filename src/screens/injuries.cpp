@@ -4,8 +4,8 @@
 
 #include "language/language.h"
 #include "platform/graph.h"
-#include "platform/mouse.h"
 #include "screens/lettering.h"
+#include "screens/notice.h"
 #include "world/world.h"
 
 namespace {
@@ -33,6 +33,5 @@ void show_injuries() {
     if (y == first_row_y) print_text(name_x, y, tr("NO INJURIES"), black);
 
     fade_up256();
-    wait_click();
-    erase_mouse();
+    wait_with_pointer();
 }

@@ -15,6 +15,7 @@ namespace {
 
 enum TableButton { open_club = exit_tab + 1 };
 
+// The last button takes in the whole of the last row, or the cursor keys could step over it.
 constexpr auto table_buttons = with_division_tabs({translatable("PREMIER TABLE"), translatable("DIVISION 1 TABLE"),
                                                    translatable("DIVISION 2 TABLE"), translatable("DIVISION 3 TABLE")},
                                                   button_rec{24, 199, 29, 174});
@@ -52,9 +53,9 @@ void open_tables(Division division) {
 
 void view_clicked_club(Division division) {
     const auto clubs = division_clubs(division);
-    const std::optional<int> row = table_rows.row_at(my, static_cast<int>(clubs.size()));
-    if (!row) return;
-    view_team(clubs[*row], TeamView::open_to_bids);
+    const int row = table_rows.row_near(my);
+    if (row >= std::ssize(clubs)) return;
+    view_team(clubs[row], TeamView::open_to_bids);
     open_tables(division);
 }
 

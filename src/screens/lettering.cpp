@@ -18,3 +18,8 @@ void print_gold_right(int right, int y, std::string_view text) {
 }
 
 void black_out(const button_rec& box) { filled_rectangle(box.x1, box.y1, box.x2, box.y2, black); }
+
+void print_in_box(const button_rec& box, std::string_view text) {
+    black_out(box);
+    rj_print16by16(box.x2, box.y1, text);
+}

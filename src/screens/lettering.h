@@ -14,3 +14,6 @@ void print_gold(int x, int y, std::string_view text);
 void print_gold_right(int right, int y, std::string_view text);
 
 void black_out(const button_rec& box);
+
+/// Blacks the box out, and prints the text against its right edge in the big font.
+void print_in_box(const button_rec& box, std::string_view text);

@@ -20,9 +20,9 @@ constexpr std::array<button_rec, 2> match_squad_buttons{
 constexpr int reminder_x = 10;
 constexpr int reminder_y = 182;
 
-int ask_place_for(int row) {
-    if (row < players_on_pitch) return ask_row(tr("MOVE TO ..."), players_on_pitch, RowReach::names);
-    return ask_row(tr("SUB TO ..."), row == spare_goalkeeper_slot ? 1 : players_on_pitch, RowReach::names);
+int ask_place_for(int row, const PlayerList& list) {
+    const int places = row == spare_goalkeeper_slot ? 1 : std::min(list.count, players_on_pitch);
+    return ask_row(row < players_on_pitch ? tr("MOVE TO ...") : tr("SUB TO ..."), places, RowReach::names);
 }
 
 /// Returns how many substitutions are left.
@@ -30,7 +30,7 @@ int move_row(int from, const PlayerList& list, int subs_left, std::span<squad_re
     const bool from_bench = from >= players_on_pitch;
     if (from >= list.count || (from_bench && subs_left <= 0)) return subs_left;
 
-    const int to = ask_place_for(from);
+    const int to = ask_place_for(from, list);
     exchange_players(list.club, from, to, list.side);
     std::swap(entries[from], entries[to]);
     return from_bench ? subs_left - 1 : subs_left;

@@ -1,6 +1,5 @@
 #include "screens/player_list.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -8,17 +7,17 @@
 #include "platform/graph.h"
 #include "platform/mouse.h"
 #include "screens/lettering.h"
+#include "screens/list_rows.h"
+#include "screens/player_panel.h"
 #include "world/formulas.h"
 #include "world/squad_changes.h"
-#include "world/texts.h"
 #include "world/training_markers.h"
 #include "world/world.h"
 
 namespace {
 
 constexpr int list_x = 8;
-constexpr int first_row_y = 29;
-constexpr int row_height = 6;
+constexpr ListRows squad_rows{29, 6};
 constexpr button_rec list_backing{7, 117, 27, 173};
 
 constexpr int goalkeeper_band = 112;
@@ -44,28 +43,15 @@ std::string shirt_of(int slot) {
     return std::to_string(slot < players_on_pitch ? slot + 1 : substitute_shirts[slot - players_on_pitch]);
 }
 
-std::string position_and_marks(const player_rec& player) {
-    std::string text(tr(player_type_text[index_of(player.position)]));
-    if (player.captain) text += tr(" C");
-    if (player.transfer_listed) text += tr(" T");
-    if (player.injury_weeks > 0) text += tr(" I");
-    return text;
-}
-
 void show_rows(const PlayerList& list) {
     for (int row = 0; row < squad_slots; ++row) {
-        const int y = first_row_y + row_height * row;
+        const int y = squad_rows.y_of(row);
         if (row < list.count) {
             show_player_brief(list_x, y, list.club, row);
         } else {
             filled_rectangle(10, y, 137, y + 4, reserve_band);
         }
     }
-}
-
-void print_stat(int y, int figure, int ink = white) {
-    // The field has two digits. Training can take a skill to 100, until the next match brings it back to 99.
-    print_limited_string(241, y, std::to_string(std::min(figure, 99)), 12, ink, black);
 }
 
 } // namespace
@@ -94,20 +80,13 @@ void show_player_brief(int x, int y, int club, int slot) {
 
 void show_player_stats(int club, int side, int slot) {
     const player_rec& player = squad(club)[slot];
-    print_limited_string(166, 40, player.name, 80, white, black);
-    print_stat(47, player.age);
-    print_stat(53, player.season_goals);
-    print_stat(59, player.season_appearances);
-
     const int trained_ink = player.age <= oldest_to_improve ? improved_ink : declined_ink;
+    SkillInks inks = plain_skills;
     for (int skill = 0; skill < skill_count; ++skill) {
-        const bool trained = training_marker(side, skill) == slot;
-        print_stat(65 + row_height * skill, player.attributes[skill], trained ? trained_ink : white);
+        if (training_marker(side, skill) == slot) inks[skill] = trained_ink;
     }
-
     const Money value = player_value(player, manager_in_turn().coach.skill, Valuation::marked_down);
-    print_limited_string(199, 113, tr(nat_text[player.nationality]), 56, white, black);
-    print_limited_string(199, 119, std::to_string(value), 56, white, black);
+    print_player_panel(166, 40, player.name, player, value, inks);
 }
 
 bool update_player() {
@@ -115,7 +94,7 @@ bool update_player() {
     return std::exchange(detailed_plyr, row) == row;
 }
 
-int row_under_pointer() { return (my - first_row_y) / row_height; }
+int row_under_pointer() { return squad_rows.row_near(my); }
 
 int ask_row(std::string_view prompt, int rows, RowReach reach) {
     button_rec area = player_list_button;

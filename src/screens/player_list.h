@@ -37,5 +37,5 @@ int row_under_pointer();
 /// How far to the right a click counts as one on a row.
 enum class RowReach { names, whole_row };
 
-/// Shows the prompt until one of the first so many rows is clicked, and returns that one.
+/// Shows the prompt until one of the first so many rows is clicked, and returns that one. There is no other way out.
 int ask_row(std::string_view prompt, int rows, RowReach reach);

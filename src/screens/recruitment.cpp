@@ -8,6 +8,8 @@
 #include "platform/graph.h"
 #include "platform/mouse.h"
 #include "screens/lettering.h"
+#include "screens/list_rows.h"
+#include "screens/notice.h"
 #include "screens/prompt.h"
 #include "world/staff.h"
 #include "world/staff_rolls.h"
@@ -16,9 +18,11 @@ namespace {
 
 struct CandidateList {
     Post post;
-    button_rec rows;
+    button_rec button;
     std::string_view title;
     std::string_view headings;
+
+    ListRows rows() const { return {button.y1, 9}; }
 };
 
 constexpr std::string_view coach_headings = translatable("SKILL  AGE  SALARY    PC ST PA SH CO TA");
@@ -31,7 +35,6 @@ constexpr std::array<CandidateList, 3> lists{{
 }};
 constexpr int leave = lists.size();
 
-constexpr int row_height = 9;
 constexpr int name_x = 10;
 constexpr int skill_x = 100;
 constexpr int coaching_values_shown = 6;
@@ -52,11 +55,10 @@ void print_candidate(Post post, int index, int y) {
 }
 
 void print_list(const CandidateList& list) {
-    const int heading_y = list.rows.y1 - 10;
+    const int heading_y = list.rows().top - 10;
     print_gold(name_x, heading_y, tr(list.title));
     print_gold(skill_x, heading_y, tr(list.headings));
-    for (int index = 0; index < staff_pool_size; ++index)
-        print_candidate(list.post, index, list.rows.y1 + row_height * index);
+    for (int index = 0; index < staff_pool_size; ++index) print_candidate(list.post, index, list.rows().y_of(index));
 }
 
 void refuse(std::string_view reason) {
@@ -85,7 +87,7 @@ void try_to_hire(Post post, int index) {
 } // namespace
 
 void hire_staff() {
-    fade_pic_swap("INFOBACK.DAT");
+    open_notice();
     print_string16by16(10, 10, tr("RECRUITMENT"));
     for (const CandidateList& list : lists) print_list(list);
 
@@ -94,11 +96,11 @@ void hire_staff() {
     const image_block under_exit = get_image(exit_left, exit_y, exit_button.x2, exit_button.y2);
     rj_print16by16(exit_button.x2, exit_y, tr("EXIT"));
 
-    const std::array buttons{lists[0].rows, lists[1].rows, lists[2].rows, exit_button};
+    const std::array buttons{lists[0].button, lists[1].button, lists[2].button, exit_button};
     const int choice = choose_button(buttons);
     if (choice == leave) return;
 
     // The longer messages need the word's room.
     put_image(exit_left, exit_y, under_exit);
-    try_to_hire(lists[choice].post, (my - lists[choice].rows.y1) / row_height);
+    try_to_hire(lists[choice].post, lists[choice].rows().row_near(my));
 }

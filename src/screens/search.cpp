@@ -79,37 +79,37 @@ void display_limits(const TransferSearchLimits& limits, int blank_field = no_fie
 
 void edit_limit(TransferSearchLimits& limits, int field, int action) {
     Money& limit = limit_in_field(limits, field);
-    const LimitStep& step = field == price_field ? price_step : range_step;
     if (action == type_limit) {
         const button_rec& box = limit_buttons[field][type_limit];
         display_limits(limits, field);
         limit = ask_number(box.x1, box.y1, field == price_field ? price_digits : range_digits).value_or(limit);
     } else {
-        limit = action == raise_limit ? step.raised(limit) : step.lowered(limit);
+        const Dial& dial = field == price_field ? max_price_dial : range_dial;
+        limit = dial.nudged(limit, action == raise_limit ? Nudge::up : Nudge::down);
     }
 }
 
 // The image becomes part of the clean picture.
-void show_position(const image_block& image) {
+void show_position(const TransferSearchLimits& limits, std::span<const image_block> images) {
     restore_screen(picture_bank);
-    put_image(239, 0, image);
+    put_image(239, 0, images[limits.position]);
     save_screen();
+    display_limits(limits);
 }
 
 } // namespace
 
 void edit_search_limits(TransferSearchLimits& limits, std::span<const image_block> position_images) {
     fade_pic_swap("SEARCH.DAT");
-    show_position(position_images[limits.position]);
-    display_limits(limits);
+    show_position(limits, position_images);
     for (int button = 0; (button = screen_menu(search_btns)) != leave;) {
         if (button == next_position) {
             limits.position = limits.position == any_position ? 0 : limits.position + 1;
-            show_position(position_images[limits.position]);
+            show_position(limits, position_images);
+            debounce();
         } else if (button != no_button) {
             edit_limit(limits, button / buttons_per_limit, button % buttons_per_limit);
+            display_limits(limits);
         }
-        display_limits(limits);
-        debounce();
     }
 }

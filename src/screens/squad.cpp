@@ -60,6 +60,10 @@ void move_row(int from, const PlayerList& list) {
     exchange_players(list.club, from, ask_row(tr("MOVE TO ..."), list.count, RowReach::names), list.side);
 }
 
+void change_player(void (*change)(int club, int slot), std::string_view prompt, const PlayerList& list) {
+    if (list.count > 0) change(list.club, ask_row(prompt, list.count, RowReach::whole_row));
+}
+
 } // namespace
 
 bool select_players() {
@@ -87,10 +91,10 @@ bool select_players() {
             move_row(row_under_pointer(), list);
             break;
         case name_captain:
-            choose_captain(list.club, ask_row(tr("CLICK NEW CAPTAIN"), list.count, RowReach::whole_row));
+            change_player(choose_captain, tr("CLICK NEW CAPTAIN"), list);
             break;
         case list_for_transfer:
-            toggle_transfer_listing(list.club, ask_row(tr("SELECT PLAYER"), list.count, RowReach::whole_row));
+            change_player(toggle_transfer_listing, tr("SELECT PLAYER"), list);
             break;
         case leave:
             return false;

@@ -112,12 +112,11 @@ void show_opens(int stand) {
 
 void edit_stadium() {
     draw_stadium();
-    for (int choice = choose_button(stadium_buttons); choice != leave; choice = choose_button(stadium_buttons)) {
+    for (int choice = 0; (choice = choose_button(stadium_buttons)) != leave;) {
         if (choice < first_shop_button) {
             visit_stand(choice);
         } else {
             use_shop_button(choice - first_shop_button);
         }
-        debounce();
     }
 }

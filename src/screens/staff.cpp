@@ -45,7 +45,7 @@ constexpr std::array<button_rec, 9> staff_buttons{{
 
 constexpr button_rec youth_box{89, 184, 155, 170};
 constexpr int youth_digits = 6;
-constexpr int refusal_milliseconds = 2000;
+constexpr int refusal_pause_ms = 2000;
 
 void print_figure(int x, int y, Money figure) { print_gold(x, y, std::to_string(figure)); }
 
@@ -97,7 +97,7 @@ void fire(Post post) {
     } else {
         print_text(100, 185, tr("NOT ENOUGH CASH TO"), white);
         print_text(100, 192, tr("PAY OFF HIS CONTRACT"), white);
-        pc::delay(refusal_milliseconds);
+        pc::delay(refusal_pause_ms);
         forget_presses();
     }
     draw_figures();

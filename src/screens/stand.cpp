@@ -6,7 +6,6 @@
 #include "language/format_text.h"
 #include "language/language.h"
 #include "platform/graph.h"
-#include "platform/mouse.h"
 #include "screens/building.h"
 #include "screens/lettering.h"
 #include "screens/prompt.h"
@@ -38,11 +37,6 @@ constexpr std::array<button_rec, 8> stand_buttons{{
 
 constexpr std::array<std::string_view, stand_count> stand_names{
     translatable("NORTH STAND"), translatable("SOUTH STAND"), translatable("EAST STAND"), translatable("WEST STAND")};
-
-void print_in_box(const button_rec& box, std::string_view text) {
-    black_out(box);
-    rj_print16by16(box.x2, box.y1, text);
-}
 
 void print_price(int y, int price) {
     const int bottom = y + big_glyph_size - 1;
@@ -110,6 +104,5 @@ void edit_stand(int stand) {
             return;
         }
         edit_stand_text(stand);
-        debounce();
     }
 }

@@ -30,7 +30,7 @@ constexpr std::array<button_rec, other_player + 1> territory_buttons{{
 }};
 
 std::optional<int> outfield_name_under_pointer() {
-    const int row = (my - name_list.y1) / name_row_height;
+    const int row = name_rows.row_near(my);
     if (!is_outfield(row)) return std::nullopt;
     return row;
 }
@@ -53,7 +53,6 @@ void edit_territories(formation_rec& formation, const FormationImages& images) {
     put_image(corner.x1, corner.y1, images.finish_edit);
     for (;;) {
         draw_chosen_territory(formation, images.pitch, chosen);
-        debounce();
         const int choice = choose_button(territory_buttons);
         if (choice == finish) break;
         if (choice == other_player) {

@@ -23,7 +23,7 @@ constexpr std::array<button_rec, 6> trans_btns{{
     {226, 250, 176, 191, translatable("PREVIOUS PAGE")},
     {264, 311, 176, 191, translatable("EXIT TRANSFERS")},
     {138, 185, 176, 191, translatable("TRANSFERS OR ALL")},
-    {5, 298, 10, 167, translatable("VIEW OR BUY PLAYER")},
+    {5, 298, 10, 167, translatable("VIEW OR BUY PLAYER")}, // the last row is as high as a cursor key's step
     {77, 124, 176, 191, translatable("LIMIT PLAYER LIST")},
 }};
 
@@ -96,7 +96,8 @@ void follow_button(int button, Market& market, std::span<const image_block> posi
     case listed_or_all:
         market.listed_only = !market.listed_only;
         market.page_start = 0;
-        return show_page(market);
+        show_page(market);
+        return debounce();
     case open_player:
         return approach_clicked_player(market);
     case open_search:
@@ -119,7 +120,6 @@ void transfers() {
     open_list(market);
     for (int button = 0; (button = screen_menu(trans_btns)) != leave;) {
         follow_button(button, market, *position_images);
-        debounce();
     }
     erase_mouse();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "world/dial.h"
 #include "world/money.h"
 #include "world/records.h"
 
@@ -29,15 +30,7 @@ struct TransferSearchLimits {
 /// The slots of the players who pass the limits, in order: `count` at most, after leaving out the first `skip`.
 std::vector<int> find_players(const TransferSearchLimits& limits, bool listed_only, int skip, int count);
 
-/// How far an arrow moves a limit, and between which values it still does.
-struct LimitStep {
-    Money size;
-    Money highest_raised;
-    Money lowest_lowered;
+inline constexpr Dial range_dial{.step = 10, .floor = 10, .ceiling = 89};
 
-    Money raised(Money limit) const { return limit <= highest_raised ? limit + size : limit; }
-    Money lowered(Money limit) const { return limit >= lowest_lowered ? limit - size : limit; }
-};
-
-inline constexpr LimitStep range_step{10, 88, 11};
-inline constexpr LimitStep price_step{100'000, 99'899'999, 100'000}; ///< stays within eight digits
+/// Goes down to 0, and stays within eight digits.
+inline constexpr Dial max_price_dial{.step = 100'000, .floor = 99'999, .ceiling = 99'900'000};

@@ -4,20 +4,12 @@
 
 namespace {
 
-constexpr int highest_profit_level = 999;
-constexpr int price_step = 10;
-constexpr int highest_price = 19990;
+constexpr Dial profit_dial{.step = 1, .floor = 0, .ceiling = 999};
+constexpr Dial ticket_dial{.step = 10, .floor = 10, .ceiling = 19'990};
 constexpr int places_built_per_week = 100;
 
 /// By kind of works.
 constexpr std::array<Money, 3> cost_per_place{100, 50, 60};
-
-int nudged(int value, Nudge nudge, int step, int lowest, int highest) {
-    if (nudge == Nudge::up) return value < highest ? value + step : value;
-    return value > lowest ? value - step : value;
-}
-
-int nudged_price(int price, Nudge nudge) { return nudged(price, nudge, price_step, price_step, highest_price); }
 
 int places_to_build(int manager, const Proposal& proposal) {
     const stand_rec& stand = managers[manager].stands[proposal.stand];
@@ -42,13 +34,13 @@ void count_places(int manager) {
 
 void nudge_profit_level(int manager, int shop, Nudge nudge) {
     manager_rec& books = managers[manager];
-    books.profit_levels[shop] = nudged(books.profit_levels[shop], nudge, 1, 0, highest_profit_level);
+    books.profit_levels[shop] = profit_dial.nudged(books.profit_levels[shop], nudge);
 }
 
-void nudge_seat_price(stand_rec& stand, Nudge nudge) { stand.seat_price = nudged_price(stand.seat_price, nudge); }
+void nudge_seat_price(stand_rec& stand, Nudge nudge) { stand.seat_price = ticket_dial.nudged(stand.seat_price, nudge); }
 
 void nudge_standing_price(stand_rec& stand, Nudge nudge) {
-    stand.standing_price = nudged_price(stand.standing_price, nudge);
+    stand.standing_price = ticket_dial.nudged(stand.standing_price, nudge);
 }
 
 PlanningAnswer judge_proposal(int manager, const Proposal& proposal) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "world/dial.h"
 #include "world/manager.h"
 
 /// The places in a ground's open stands, and in all four, as count_places() last found them.
@@ -7,9 +8,6 @@ inline int capacity = 0;
 inline int after_building = 0;
 
 void count_places(int manager);
-
-/// One click on a setting, which stops at its limit.
-enum class Nudge { down, up };
 
 void nudge_profit_level(int manager, int shop, Nudge nudge);
 void nudge_seat_price(stand_rec& stand, Nudge nudge);

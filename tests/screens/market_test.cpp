@@ -131,8 +131,9 @@ TEST_F(Market, AnOfferStaysWithinTheCashAndFiveYears) {
 }
 
 TEST_F(Market, OnceBiddingHasBegunTheAuctionRunsToItsEnd) {
-    EXPECT_TRUE(auction({make_offer, shows(260, 129, "REFUSES CASH"), leave, make_offer, leave, shows(196, 110, "3"),
-                         make_offer, "key space"},
+    squad(other_club)[3].attributes.heading = 100;
+    EXPECT_TRUE(auction({shows(87, 101, "99"), make_offer, shows(260, 129, "REFUSES CASH"), leave, make_offer, leave,
+                         shows(196, 110, "3"), make_offer, "key space"},
                         other_club));
     EXPECT_TRUE(was_printed(std::string(teams[other_club].name.view()) + "  REJECT OFFER AT BOARD LEVEL."));
 }

@@ -99,6 +99,15 @@ TEST_F(MatchSquadScreen, CountsOnlySubstitutionsAndKeepsTheSpareGoalkeeperForGoa
     EXPECT_EQ(entries[9].goals, 1);
 }
 
+TEST_F(MatchSquadScreen, ASquadThatHasBeenSoldOffHasNoRowsToAskFor) {
+    while (teams[club].squad_size > 3) move_player(squad(club).back(), club, out_of_the_game);
+    change(2, {row(0), row(3), row(2), leave});
+    EXPECT_EQ(line_up(), "CBA");
+
+    while (teams[club].squad_size > 0) move_player(squad(club).back(), club, out_of_the_game);
+    EXPECT_TRUE(play({click(160, 135), click(160, 170), leave}, select_players));
+}
+
 TEST_F(MatchSquadScreen, AnInjuredPlayerMustComeOffWhileHeCan) {
     squad(club)[7].injury_weeks = 1;
     EXPECT_EQ(change(0, {leave}), 0);

@@ -33,7 +33,7 @@ protected:
     const Step leave = click(280, 185);
 };
 
-TEST_F(Tables, TheTableIsSortedAsItOpensAndItsLastRowOpensToo) {
+TEST_F(Tables, TheTableIsSortedAsItOpensAndItsRowsOpenFromEdgeToEdge) {
     teams[other_club].league = {
         .played = 9, .won = 4, .lost = 3, .drawn = 2, .points = 14, .goals_for = 11, .goals_against = 7};
     const Step look_at_leaders = [&] {
@@ -42,7 +42,8 @@ TEST_F(Tables, TheTableIsSortedAsItOpensAndItsLastRowOpensToo) {
         EXPECT_EQ(row, std::string(teams[other_club].name.view()) + " 9 4 2 3 11 7 14 ");
     };
     const Step look_at_last_club = [&] { EXPECT_EQ(text_at(0, 0), teams[division2.back()].name.view()); };
-    EXPECT_TRUE(play({look_at_leaders, click(100, 30), click(100, 173), look_at_last_club, leave, leave},
+    EXPECT_TRUE(play({look_at_leaders, click(100, 29), shows(0, 0, teams[other_club].name), leave, click(100, 173),
+                      look_at_last_club, leave, leave},
                      [] { league_tables(Division::two); }));
 }
 
