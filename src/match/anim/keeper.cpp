@@ -8,8 +8,7 @@
 namespace {
 
 constexpr int steps_off_line = 4;
-constexpr int standing_reach = 8;
-constexpr int diving_reach = 24;
+constexpr int reach = 8;
 constexpr int gathering_frame = 4;
 
 enum DiveFrame { taking_off, in_the_air, at_full_stretch, on_the_ground };
@@ -22,20 +21,15 @@ void follow_ball(int slot) {
 void wait_for_shot(int slot) {
     const bool ball_far_off = MQ_bally > MQ_y[slot] + 16;
     if (ball_far_off) MQ_dive_delay = 2;
-    if (MQ_dive_delay == 1 && std::abs(MQ_x[slot] - MQ_divex) > standing_reach) {
+    if (MQ_dive_delay == 1 && std::abs(MQ_x[slot] - MQ_divex) > reach) {
         keeper_pose = MQ_x[slot] > MQ_divex ? KeeperPose::diving_left : KeeperPose::diving_right;
         MQ_frame[slot] = taking_off;
     }
     --MQ_dive_delay;
 }
 
-// A shot along the goal line is level with him from the start, but he cannot hold it before it gets to him.
-bool can_catch(int slot) {
-    return MQ_bally < MQ_y[slot] + standing_reach && (MQ_ball_dead || std::abs(MQ_ballx - MQ_x[slot]) <= diving_reach);
-}
-
 void dive(int slot) {
-    if (scene_is_save() && can_catch(slot)) MQ_caught = true;
+    if (scene_is_save() && MQ_bally < MQ_y[slot] + reach) MQ_caught = true;
 
     int& frame = MQ_frame[slot];
     const bool hangs_in_the_air = frame == in_the_air && MQ_bally >= MQ_y[slot] && !MQ_ball_dead;
