@@ -110,6 +110,24 @@ TEST_F(Sprites, AreChosenByTypeFrameAndDirection) {
     EXPECT_TRUE(shows(54, {128, 9})) << "the goal's frame covers a player";
 }
 
+TEST_F(Sprites, OfAPlayerWhoWaitsOnTheBallLeaveItsMiddleInSight) {
+    open_scene();
+    constexpr Point spot{200, 100};
+    const auto middle = [&] {
+        compose();
+        return page_frame()[spot.y * screen_width + spot.x];
+    };
+    set_position(ball_slot, spot);
+    MQ_frame[ball_slot] = 0;
+    const int ball = middle();
+    set_position(4, spot);
+    MQ_frame[4] = 0;
+    for (int direction = facing_up; direction <= facing_up_left; ++direction) {
+        MQ_direction[4] = static_cast<Direction>(direction);
+        EXPECT_EQ(middle(), ball) << direction;
+    }
+}
+
 TEST_F(Sprites, ShowACaughtBallOnTheSideOfTheDive) {
     open_scene();
     MQ_caught = true;
