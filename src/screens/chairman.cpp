@@ -7,6 +7,7 @@
 #include "platform/graph.h"
 #include "platform/menu.h"
 #include "platform/mouse.h"
+#include "screens/contract_form.h"
 #include "screens/lettering.h"
 #include "screens/notice.h"
 #include "world/board.h"
@@ -78,14 +79,12 @@ void manager_contract() {
     const team_rec& team = teams[manager.club];
     const int years = manager.contract_years;
 
-    fade_pic_swap("CONTRACT.DAT");
-    print_text(20, 74, team.name, black);
-    print_text(95, 85, team.manager_name, black);
-    print_text(43, 94, std::to_string(team.manager_age), black);
-    print_text(68, 104, format_text(years < 2 ? tr("%d YEAR") : tr("%d YEARS"), years), black);
-    print_text(115, 115, std::to_string(weekly_share(manager.salary)), black);
-    print_text(34, 143, tr("YOU MUST FINISH IN"), black);
-    print_text(34, 151, tr("OR ABOVE POSITION "), black);
-    print_text(34, 159, std::to_string(manager.target_position), black);
+    show_contract_form(
+        {.club = manager.club,
+         .name = team.manager_name,
+         .age = team.manager_age,
+         .term = format_text(years < 2 ? tr("%d YEAR") : tr("%d YEARS"), years),
+         .salary = manager.salary,
+         .clause = {tr("YOU MUST FINISH IN"), tr("OR ABOVE POSITION "), std::to_string(manager.target_position)}});
     wait_with_pointer();
 }

@@ -13,6 +13,7 @@ namespace {
 
 enum ScorerButton { change_order = exit_tab + 1, open_player };
 
+// The last button takes in the whole of the last row, or the cursor keys could step over it.
 constexpr auto scorer_buttons =
     with_division_tabs({translatable("PREMIER SCORERS"), translatable("DIVISION 1 SCORERS"),
                         translatable("DIVISION 2 SCORERS"), translatable("DIVISION 3 SCORERS")},
