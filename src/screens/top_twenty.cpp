@@ -53,6 +53,7 @@ void top_twenty(TopTwenty kind) {
         } else if (button == open_player && kind != TopTwenty::club_managers && approach_top_player()) {
             open_list(division, kind);
         }
+        debounce();
     }
     erase_mouse();
 }

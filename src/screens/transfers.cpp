@@ -96,8 +96,7 @@ void follow_button(int button, Market& market, std::span<const image_block> posi
     case listed_or_all:
         market.listed_only = !market.listed_only;
         market.page_start = 0;
-        show_page(market);
-        return debounce();
+        return show_page(market);
     case open_player:
         return approach_clicked_player(market);
     case open_search:
@@ -120,6 +119,7 @@ void transfers() {
     open_list(market);
     for (int button = 0; (button = screen_menu(trans_btns)) != leave;) {
         follow_button(button, market, *position_images);
+        if (button != next_page && button != previous_page) debounce();
     }
     erase_mouse();
 }

@@ -76,9 +76,11 @@ void view_team(int club, TeamView view) {
     draw_team(club);
     for (int button = 0; (button = screen_menu(team_buttons)) != leave;) {
         const std::optional<int> row = player_rows.row_at(my, row_count(club));
-        if (button != open_player || !may_bid || !row) continue;
-        approach(squad(club)[*row], club);
-        draw_team(club);
+        if (button == open_player && may_bid && row) {
+            approach(squad(club)[*row], club);
+            draw_team(club);
+        }
+        debounce();
     }
     debounce();
     erase_mouse();
