@@ -6,6 +6,7 @@
 #include "calendar.h"
 #include "clubs.h"
 #include "font_sheet.h"
+#include "midi.h"
 #include "preview.h"
 #include "source.h"
 
@@ -18,9 +19,17 @@ struct Kind {
 };
 
 inline constexpr Kind kinds[] = {
-    {"blocks", compile_blocks},   {"brush", compile_brush},     {"calendar", compile_calendar},
-    {"clubs", compile_clubs},     {"font", compile_font},       {"picture", compile_picture},
-    {"pointer", compile_pointer}, {"preview", compile_preview},
+    {"blocks", compile_blocks},
+    {"brush", compile_brush},
+    {"calendar", compile_calendar},
+    {"clubs", compile_clubs},
+    {"font", compile_font},
+    {"picture", compile_picture},
+    {"pointer", compile_pointer},
+    {"preview", compile_preview},
+    {"midi", compile_midi},
+    {"midi-driver", compile_midi_driver},
+    {"walked-midi", compile_walked_midi},
 };
 
 } // namespace tools

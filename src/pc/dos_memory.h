@@ -21,8 +21,9 @@ constexpr std::uint32_t linear_address(std::uint16_t segment, std::uint16_t offs
     return segment * paragraph_size + offset;
 }
 
-/// Nothing if there is no room. A block lasts until the program ends.
+/// Nothing if there is no room.
 std::optional<DosBlock> allocate_dos_memory(int paragraphs);
+void free_dos_memory(DosBlock block);
 
 /// So many bytes from a linear address on; fewer if DOS memory ends first.
 std::span<std::uint8_t> dos_memory(std::uint32_t address, std::size_t size);

@@ -32,6 +32,8 @@ struct Equipment {
     std::uint8_t ems_version = 0x40; ///< binary-coded decimal
     int ems_pages = 64;
     Fault ems_allocation;
+    bool sample_device = true;
+    int ultramid_interrupt = 0x7a;
     Fault allocation;
     Fault dos_allocation;
     std::map<FileOperation, Fault> files;

@@ -48,6 +48,8 @@ void take_events() {
         mouse_event(*event);
         key_event(*event);
     }
+    serve_midi_driver();
+    serve_sample_device();
 }
 
 void pause_until(host::Time time) {

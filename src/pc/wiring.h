@@ -13,6 +13,10 @@ void take_events();
 void mouse_event(const host::Event& event);
 void key_event(const host::Event& event);
 
+/// The sound cards' interrupts, which come whenever events are taken.
+void serve_midi_driver();
+void serve_sample_device();
+
 host::Frame scan_out();
 void letter_console(host::Frame& frame);
 void letter_mouse_cursor(host::Frame& frame);

@@ -24,11 +24,11 @@ protected:
     }
 
     // Runs the whole program, and checks that it leaves the machine as it found it.
-    int run(const Script& script) {
+    int run(const Script& script, const std::vector<std::string_view>& words = {}) {
         const auto ctrl_c = pc::get_vector(pc::Interrupt::ctrl_c);
         const auto ctrl_break = pc::get_vector(pc::Interrupt::ctrl_break);
         int code = -1;
-        EXPECT_TRUE(play(script, [&] { code = run_game({}); }));
+        EXPECT_TRUE(play(script, [&] { code = run_game(words); }));
         EXPECT_EQ(pc::get_vector(pc::Interrupt::ctrl_c), ctrl_c);
         EXPECT_EQ(pc::get_vector(pc::Interrupt::ctrl_break), ctrl_break);
         EXPECT_EQ(pc::ems_page_counts().free, pc::ems_page_counts().total);
@@ -97,6 +97,30 @@ TEST_F(Game, NeverEndsQuietlyWhenASaveFails) {
     EXPECT_EQ(run(to_office({click(125, 170), click(30, 100)})), 10);
     EXPECT_THAT(pc::console_log(), HasSubstr("UNABLE TO OPEN A SAVE FILE.\n"));
     EXPECT_FALSE(std::filesystem::exists("FWSAV1.DAT"));
+}
+
+TEST_F(Game, PlaysItsMusicOrElseWaitsForAClick) {
+    constexpr int missing = -1;
+    setenv("FENWARROW_DRIVE_D", cd_directory().c_str(), 1);
+    setenv("BLASTER", "A220", 1);
+    setenv("SOUND", "D:", 1);
+    const auto in_intro = [](bool expected) {
+        return [=] {
+            const std::string& file = host::file_opened_last();
+            EXPECT_EQ(file == "TITLE2.DAT" || file.ends_with(".MID"), expected) << file;
+        };
+    };
+    for (const auto& [card, file] : {std::pair{"B", "MANAGER1.MID"}, {"U", "MANAGER2.MID"}}) {
+        EXPECT_EQ(run({"run 65000", in_intro(true), "run 15000", in_intro(false)}, {card}), 0);
+        EXPECT_THAT(pc::console_log(), testing::Not(HasSubstr(file)));
+
+        for (const int size : {1000, 0, missing}) {
+            std::filesystem::resize_file(file, std::max(size, 0));
+            if (size == missing) std::filesystem::remove(file);
+            EXPECT_EQ(run({"run 90000", in_intro(true), click(9, 9), in_intro(false)}, {card}), 0) << size;
+            EXPECT_THAT(pc::console_log(), testing::EndsWith("ERROR OPENING FILE " + std::string(file) + ".\n"));
+        }
+    }
 }
 
 TEST_F(Game, IgnoresCtrlCButTidiesUpWhenTheWindowCloses) {
