@@ -14,11 +14,21 @@ constexpr int blank_glyph = 50;
 constexpr int unknown_prop_glyph = 40;
 constexpr int big_glyphs_per_band = font_row_width / big_glyph_size;
 
-int find_glyph(std::string_view characters, char character, int otherwise) {
+constexpr int find_glyph(std::string_view characters, char character, int otherwise) {
     if (character >= 'a' && character <= 'z') character += 'A' - 'a';
     const std::size_t glyph = characters.find(character);
     return glyph == std::string_view::npos ? otherwise : static_cast<int>(glyph);
 }
+
+// By character. A live match prints its panel anew at every tick.
+constexpr auto prop_cells = [] {
+    std::array<GlyphCell, 256> cells{};
+    for (std::size_t code = 0; code < cells.size(); ++code) {
+        const int glyph = find_glyph(prop_characters, static_cast<char>(code), unknown_prop_glyph);
+        cells[code] = {std::accumulate(widths.begin(), widths.begin() + glyph, 0), 0, widths[glyph], prop_glyph_height};
+    }
+    return cells;
+}();
 
 } // namespace
 
@@ -40,10 +50,7 @@ GlyphCell big_cell(char character) {
             big_glyph_size};
 }
 
-GlyphCell prop_cell(char character) {
-    const int glyph = prop_glyph(character);
-    return {std::accumulate(widths.begin(), widths.begin() + glyph, 0), 0, widths[glyph], prop_glyph_height};
-}
+GlyphCell prop_cell(char character) { return prop_cells[static_cast<unsigned char>(character)]; }
 
 GlyphCell wee_cell(char character) {
     return {wee_glyph(character) * wee_glyph_width, 0, wee_glyph_width, wee_glyph_height};

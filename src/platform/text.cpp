@@ -46,16 +46,17 @@ int big_length(std::string_view text) { return big_glyph_size * static_cast<int>
 
 // Draws what the font has of the cell, which is nothing until it is loaded.
 void draw_glyph(Canvas canvas, int x, int y, const image_block& font, formats::GlyphCell cell, Inks inks) {
-    const int rows = std::min(cell.height, font.height - cell.y);
-    for (int row = 0; row < rows; ++row, inks.fg += inks.step) {
-        for (int column = 0; column < cell.width; ++column) {
-            int colour = font.at(cell.x + column, cell.y + row);
-            if (colour == inks.key) {
-                colour = inks.bg;
-            } else if (inks.key >= 0 && inks.fg >= 0) {
-                colour = inks.fg;
-            }
-            if (colour >= 0) plot_pixel_to(canvas, x + column, y + row, colour);
+    const int left = std::max(-x, 0);
+    const int right = std::min(cell.width, screen_width - x);
+    const int bottom = std::min({cell.height, font.height - cell.y, screen_height - y});
+    if (left >= right) return;
+    for (int row = std::max(-y, 0); row < bottom; ++row) {
+        const int ink = inks.key >= 0 ? inks.fg + row * inks.step : no_colour;
+        std::uint8_t* pixel = &canvas[(y + row) * screen_width + x + left];
+        for (const int shade : formats::ImageView(font).row(cell.y + row).subspan(cell.x + left, right - left)) {
+            const int colour = shade == inks.key ? inks.bg : ink >= 0 ? ink : shade;
+            if (colour >= 0) *pixel = static_cast<std::uint8_t>(colour);
+            ++pixel;
         }
     }
 }
