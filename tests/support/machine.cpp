@@ -16,12 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path make_directory() {
-    std::string pattern = fs::temp_directory_path() / "fenwarrow-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-    return pattern;
-}
-
 Step queueing(std::function<void()> queue) {
     Step step(std::move(queue));
     step.settles = false;
@@ -66,7 +60,7 @@ bool lettered_at(int x, int y) {
     return !frame.lettering.empty() && frame.lettering[y * frame.width + x] != host::Lettering::none;
 }
 
-PcTest::PcTest() : directory(make_directory()) {
+PcTest::PcTest() : directory(make_scratch_directory()) {
     fs::current_path(directory);
     give_no_input();
 }

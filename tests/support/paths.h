@@ -10,3 +10,6 @@ std::filesystem::path headless_directory();
 
 /// The top of the source tree.
 std::filesystem::path source_directory();
+
+/// A new, empty directory among the temporary files, which the caller removes.
+std::filesystem::path make_scratch_directory();
