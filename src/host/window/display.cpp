@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
+
+#include <unistd.h>
 
 #include "host/window/icon.h"
 
@@ -22,6 +25,11 @@ int starting_scale(const Frame& frame) {
     return std::max(scale, 1);
 }
 
+bool has_graphics_card() {
+    return std::ranges::any_of(std::array{"/dev/dri/renderD128", "/dev/nvidiactl", "/dev/dxg"},
+                               [](const char* device) { return access(device, F_OK) == 0; });
+}
+
 template <typename Thing>
 Thing* made(Thing* thing) {
     if (!thing) throw std::runtime_error(SDL_GetError());
@@ -30,7 +38,7 @@ Thing* made(Thing* thing) {
 
 } // namespace
 
-Display::Video::Video() {
+Desktop::Desktop() {
     // Left to itself, SDL falls back on drivers that show nothing, and the game would seem to hang.
     if (!SDL_getenv("SDL_VIDEODRIVER")) {
         const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
@@ -46,6 +54,12 @@ Display::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+
+    // OpenGL without a card is slow to start and keeps several cores busy. Under Wayland, SDL has no other way to draw.
+    if (!has_graphics_card() && std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
 }
 
 Display::Display(Frame first) : shown(std::move(first)) {

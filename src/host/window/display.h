@@ -8,10 +8,20 @@
 
 namespace host {
 
+/// The connection to the desktop, which must outlast every Display.
+class Desktop {
+public:
+    /// Throws std::runtime_error, with the reason, if there is none.
+    Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+    ~Desktop() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
 /// The window. It shows a frame in the middle, enlarged by the greatest whole number that fits.
 class Display {
 public:
-    /// Throws std::runtime_error, with the reason, if there is no display to open it on.
+    /// Throws std::runtime_error, with the reason, if it cannot be opened.
     explicit Display(Frame first);
 
     /// False, at next to no cost, if the frame is the one that is shown already.
@@ -24,12 +34,6 @@ public:
     bool in_picture(SDL_Point pixel) const;
 
 private:
-    struct Video {
-        Video();
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-    };
     struct Destroy {
         void operator()(SDL_Window* owned) const { SDL_DestroyWindow(owned); }
         void operator()(SDL_Renderer* owned) const { SDL_DestroyRenderer(owned); }
@@ -40,7 +44,6 @@ private:
     SDL_Point output_size() const;
     SDL_Rect picture_area() const;
 
-    Video video;
     std::unique_ptr<SDL_Window, Destroy> window;
     std::unique_ptr<SDL_Renderer, Destroy> renderer;
     std::unique_ptr<SDL_Texture, Destroy> texture;

@@ -22,6 +22,8 @@ constexpr Time doze_time = std::chrono::milliseconds(100);
 const auto start = std::chrono::steady_clock::now();
 
 Frame (*monitor)() = nullptr;
+// Kept while the window is away: an X server that loses its last client starts afresh, and turns the next one away.
+std::optional<Desktop> desktop;
 std::optional<Display> display;
 std::int64_t frame_served = -1;
 Time last_change{};
@@ -118,6 +120,7 @@ bool serve() {
 
     frame_served = now() / frame_time;
     try {
+        if (!desktop) desktop.emplace();
         if (!display) display.emplace(monitor());
         if (display->show(monitor())) last_change = now();
         take_sdl_events();
@@ -138,6 +141,7 @@ void connect_monitor(Frame (*source)()) { monitor = source; }
 
 void close_window() {
     display.reset();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     events.clear();
     add(Event{.kind = Event::release, .code = left_button | right_button});
 }
