@@ -14,5 +14,7 @@ const BuildSettings& build_settings() { return current->settings; }
 
 std::string_view tr(std::string_view english) {
     const auto entry = std::ranges::lower_bound(current->catalogue, english, {}, &Translation::english);
-    return entry != current->catalogue.end() && entry->english == english ? entry->text : english;
+    if (entry != current->catalogue.end() && entry->english == english) return entry->text;
+    const auto bar = english.find('|');
+    return bar == std::string_view::npos ? english : english.substr(bar + 1);
 }

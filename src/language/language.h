@@ -21,7 +21,7 @@ struct BuildSettings {
 };
 
 struct Translation {
-    std::string_view english;
+    std::string_view english; ///< behind its context, if it has one
     std::string_view text;
 };
 
@@ -38,7 +38,8 @@ void use_language(const Language& language);
 
 const BuildSettings& build_settings();
 
-/// The build's own words for an English text.
+/// The build's own words for an English text. Where one text has two meanings, a context and a bar before it tell
+/// them apart, and are never shown: tr("away club|A").
 std::string_view tr(std::string_view english);
 
 /// Marks a text in a table for the catalogues. Whoever shows it passes it through tr().

@@ -12,12 +12,6 @@ constexpr char live_mark = '*';
 /// The area of the button that the last new press chose. Only that one may repeat.
 button_rec pressed_area;
 
-std::string_view shown_help(const button_rec* button) {
-    if (!button || button->help_text.empty()) return {};
-    const std::string_view text = tr(button->help_text);
-    return text.starts_with(live_mark) ? text.substr(1) : text;
-}
-
 bool same_area(const button_rec& a, const button_rec& b) {
     return a.x1 == b.x1 && a.x2 == b.x2 && a.y1 == b.y1 && a.y2 == b.y2;
 }
@@ -70,7 +64,13 @@ int button_at(std::span<const button_rec> table, int x, int y) {
     return no_button;
 }
 
+std::string_view shown_help(const button_rec& button) {
+    const std::string_view text = tr(button.help_text);
+    return text.starts_with(live_mark) ? text.substr(1) : text;
+}
+
 int screen_menu(std::span<const button_rec> table) {
+    if (menu_observer) menu_observer(table);
     for (const button_rec& button : table) draw_on(button, button.image_on_open);
     HelpStrip strip;
     draw_mouse();
@@ -85,7 +85,7 @@ int screen_menu(std::span<const button_rec> table) {
             return no_button;
         }
         if (index != shown) {
-            strip.show(shown_help(hovered));
+            strip.show(hovered ? shown_help(*hovered) : "");
             shown = index;
         }
         if (is_click(hovered)) {

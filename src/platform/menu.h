@@ -57,6 +57,12 @@ void free_scrn_save();
 /// The index of the last button that holds the point, or no_button.
 int button_at(std::span<const button_rec> table, int x, int y);
 
+/// What the strip says about the button, in the build's language.
+std::string_view shown_help(const button_rec& button);
+
+/// If set, is told of every menu that begins.
+inline std::function<void(std::span<const button_rec>)> menu_observer;
+
 /// Shows help texts until a left click and returns the index of its button, or no_button. Does not wait for the
 /// release: unless the caller debounces, a held button is returned again, like a repeating key.
 int screen_menu(std::span<const button_rec> table);

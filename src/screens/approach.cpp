@@ -55,6 +55,7 @@ constexpr int money_digits = 8;
 constexpr ListRows bid_rows{129, 6};
 constexpr int margin = 5;
 
+// Translators: the player's answer to a bid, in 60 pixels.
 constexpr std::array answer_texts{translatable("OKAY"), translatable("REFUSES CASH"), translatable("REFUSES CLUB")};
 
 void print_field(int x, int y, std::string_view text, int width) {
@@ -134,6 +135,7 @@ void edit_offer(Offer& offer, int button) {
 std::optional<TransferBid> ask_seller(const Auction& auction) {
     constexpr int y = 180;
     const int name_width = print_text(margin, y, teams[auction.seller_club].manager_name, white);
+    // Translators: follows the seller's name, and speaks of the mouse's buttons.
     print_text(margin + name_width + 5, y, tr(" CLICK LEFT TO ACCEPT OR RIGHT TO EXIT"), white);
 
     const std::vector<TransferBid> bids = bids_on_show(auction);
@@ -151,6 +153,7 @@ void decide(Auction& auction) {
         outcome = format_text(tr("%s BUY %s"), teams[bid->club].name.view(), auction.player.name.view());
         complete_sale(auction, *bid);
     } else {
+        // Translators: follows the name of the club.
         outcome = format_text("%s %s.", teams[auction.seller_club].name.view(), tr(" REJECT OFFER AT BOARD LEVEL"));
     }
     print_text(margin, 190, outcome, white);

@@ -30,6 +30,7 @@ void draw_loan() { print_in_box(loan_box, std::to_string(manager_in_turn().loan)
 
 void draw_bank() {
     fade_pic_swap("BANK.DAT", no_fade);
+    // Translators: 42 pixels.
     print_text(138, 53, tr("loan"), white);
     draw_loan();
     print_gold(91, 128, tr("LOAN LIMIT"));

@@ -63,6 +63,7 @@ void show_answer(const Answer& answer) {
 
 void approve(const Form& form, const Proposal& proposal) {
     print_gold(250, answer_y + line_height, std::to_string(weeks_to_build(current_manager, proposal)));
+    // Translators: the number stands 210 pixels from the start.
     show_answer({form.approval, tr("NUMBER OF WEEKS STAND WILL BE CLOSED IS ")});
     start_building(current_manager, proposal);
 }
@@ -77,6 +78,7 @@ void propose(int stand, const Form& form) {
     case PlanningAnswer::bad_number:
         return show_answer(form.bad_number);
     case PlanningAnswer::over_maximum:
+        // Translators: this refusal and all those below are one sentence in two lines.
         return show_answer({tr("BUILDING IS REFUSED BY THE LOCAL"), tr("PLANNING AUTHORITY. ")});
     case PlanningAnswer::too_dear:
         return show_answer({tr("SORRY, THE COST OF THE BUILDING WOULD"), tr("EXCEED THE CLUBS BALANCE. ")});

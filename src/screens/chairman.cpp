@@ -23,6 +23,7 @@ constexpr std::array<button_rec, 2> chairman_buttons{{
 }};
 
 std::array<std::string_view, 2> verdict(BoardMood mood) {
+    // Translators: ends each of the three "WE ARE" lines. The chairman's lines have 140 pixels.
     const std::string_view performance = tr("THE TEAMS PERFORMANCE.");
     switch (mood) {
     case BoardMood::ecstatic:
@@ -69,6 +70,7 @@ void chairman_text() {
     if (manager_in_turn().weeks_over_limit == 0) return;
 
     const int weeks_left = board_patience - manager_in_turn().weeks_over_limit;
+    // Translators: 1 to 3 weeks; the sentence goes on in the next two texts.
     say(format_text(weeks_left == 1 ? tr("YOU HAVE %d WEEK") : tr("YOU HAVE %d WEEKS"), weeks_left));
     say(tr("TO REDUCE BORROWING"));
     say(format_text(tr("TO %lu"), get_loan_limit(current_manager)));
@@ -85,6 +87,7 @@ void manager_contract() {
          .age = team.manager_age,
          .term = format_text(years < 2 ? tr("%d YEAR") : tr("%d YEARS"), years),
          .salary = manager.salary,
+         // Translators: one sentence in two lines of 128 pixels; the position is the third line.
          .clause = {tr("YOU MUST FINISH IN"), tr("OR ABOVE POSITION "), std::to_string(manager.target_position)}});
     wait_with_pointer();
 }

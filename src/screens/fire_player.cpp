@@ -10,8 +10,10 @@
 namespace {
 
 void print_refusal(std::string_view first_line, std::string_view second_line, int paper) {
-    print_colstringprop(20, 170, first_line, paper, black);
-    print_colstringprop(20, 178, second_line, paper, black);
+    // Large enough to hide the line that the renewal screen has there.
+    if (paper != no_colour) filled_rectangle(10, 167, 157, 185, paper);
+    print_text(20, 170, first_line, black);
+    print_text(20, 178, second_line, black);
 }
 
 } // namespace
@@ -19,6 +21,7 @@ void print_refusal(std::string_view first_line, std::string_view second_line, in
 void fire_player(int club, player_rec& player, int paper) {
     switch (release_player(current_manager, club, player)) {
     case Release::too_few_players:
+        // Translators: one sentence in two lines of 140 pixels, like the next pair.
         print_refusal(tr("NOT ENOUGH PLAYERS"), tr("ON TEAM TO FIRE ONE"), paper);
         break;
     case Release::too_little_cash:

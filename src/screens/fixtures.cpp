@@ -73,6 +73,7 @@ void print_fixture(int y, const fixture_rec& fixture) {
         print_text_right(299, y, std::to_string(fixture.away_goals), away_ink);
     }
     print_text(51, y, side_name(fixture.home), home_ink);
+    // Translators: between the two clubs of a fixture.
     print_text(159, y, tr("V"), white);
     print_text_right(269, y, side_name(fixture.away), fixture.away == undecided ? home_ink : away_ink);
 }

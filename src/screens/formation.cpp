@@ -106,6 +106,7 @@ void draw_editor(Editor& editor) {
 void copy_preset(int preset) {
     save_screen(screen_bank);
     print_text_centred(help_text_centre, 187, tr("THIS ERASES CURRENT USER FORMATION."), white);
+    // Translators: the keys are Y and N in every language.
     print_text_centred(help_text_centre, 194, tr("PRESS Y TO CONTINUE OR N TO CANCEL"), white);
     if (answer_is_yes()) chosen_formation() = preset_formations[preset];
     restore_screen();

@@ -23,6 +23,7 @@ void plyr_contract(int club, player_rec& player) {
                         .age = player.age,
                         .term = std::to_string(player.contract_years),
                         .salary = player.salary,
+                        // Translators: one sentence in three lines of 128 pixels.
                         .clause = {tr("REFER TO CLUBS GENERAL"), tr("TERMS AND CONDITIONS"), tr("FOR PLAYERS.")}});
     if (choose_button(contract_buttons) == release) fire_player(club, player);
 }

@@ -39,6 +39,7 @@ int band_colour(int club, int slot) {
 }
 
 std::string shirt_of(int slot) {
+    // Translators: a reserve, in place of a shirt number.
     if (slot >= match_squad_size) return std::string(tr("R"));
     return std::to_string(slot < players_on_pitch ? slot + 1 : substitute_shirts[slot - players_on_pitch]);
 }

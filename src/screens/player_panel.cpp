@@ -17,6 +17,7 @@ constexpr int highest_figure = 99;
 
 std::string position_and_marks(const player_rec& player) {
     std::string text(tr(player_type_text[index_of(player.position)]));
+    // Translators: these three marks are for the captain, the transfer list and an injury.
     if (player.captain) text += tr(" C");
     if (player.transfer_listed) text += tr(" T");
     if (player.injury_weeks > 0) text += tr(" I");

@@ -25,6 +25,7 @@ struct CandidateList {
     ListRows rows() const { return {button.y1, 9}; }
 };
 
+// Translators: blanks put each word over its column. The pairs of letters are those of a team's view.
 constexpr std::string_view coach_headings = translatable("SKILL  AGE  SALARY    PC ST PA SH CO TA");
 constexpr std::string_view plain_headings = translatable("SKILL  AGE  SALARY");
 
@@ -68,6 +69,7 @@ void refuse(std::string_view reason) {
 }
 
 void offer_contract(Post post, int index) {
+    // Translators: the keys are Y and N in every language.
     const std::string question = format_text(tr("PRESS Y TO HIRE %s OR N TO CANCEL"), candidate(post, index).name);
     print_text_centred(screen_centre, question_y, question, white);
     if (answer_is_yes()) hire_candidate(current_manager, post, index);
@@ -94,6 +96,7 @@ void hire_staff() {
     const int exit_left = 300 - big_glyph_size * static_cast<int>(tr("EXIT").size());
     const button_rec exit_button{exit_left, 319, 165, 199, translatable("EXIT")};
     const image_block under_exit = get_image(exit_left, exit_y, exit_button.x2, exit_button.y2);
+    // Translators: 6 letters at most, or in the big font it reaches into the help strip.
     rj_print16by16(exit_button.x2, exit_y, tr("EXIT"));
 
     const std::array buttons{lists[0].button, lists[1].button, lists[2].button, exit_button};

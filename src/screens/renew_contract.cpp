@@ -30,6 +30,7 @@ void draw_question(std::string_view subject, std::string_view title, Money amoun
     restore_screen(screen_bank);
     print_string16by16(10, 10, tr("CONTRACT RENEWAL"));
     const std::string_view manager = teams[current_club()].manager_name;
+    // Translators: %s is the manager. The next text goes on with a name and "PLAYER", "COACH" or the like.
     print_text(10, 40, format_text(tr("%s PLEASE SELECT CONTRACT LENGTH"), manager), white);
     print_text(10, 48, format_text(tr("FOR %s, %s."), subject, title), white);
     print_notice(10, 70, {tr("NO RENEWAL"), tr("1 YEAR"), tr("2 YEARS"), tr("3 YEARS"), tr("4 YEARS"), tr("5 YEARS")});

@@ -64,6 +64,7 @@ void print_stand(const stand_rec& stand, const StandPanel& panel) {
     print_figure(panel.prices_right, panel.y + line_height, stand.standing_price / hundredths_per_unit);
 
     const bool open = stand.closed_until == 0;
+    // Translators: of a stand, in 27 pixels.
     print_limited_string(panel.state_x, panel.y + 2 * line_height, open ? tr("OPEN") : tr("SHUT"), field_width,
                          open ? white : shut_ink, field_paper);
 }
@@ -103,6 +104,7 @@ void stadium_text() {
 
 void show_opens(int stand) {
     fade_pic_swap("STANDS.DAT", no_fade);
+    // Translators: the second line is "WEEK " and its number.
     print_string16by16(10, 10, tr("STAND CLOSED UNTIL"));
     print_string16by16(10, 28, format_text("%s%d", tr("WEEK "), manager_in_turn().stands[stand].closed_until + 1));
     fade_up256();

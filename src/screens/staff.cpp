@@ -91,6 +91,7 @@ void fire(Post post) {
     if (name.empty()) return;
 
     if (const auto cost = affordable_pay_off(current_manager, post)) {
+        // Translators: the keys are Y and N in every language.
         const std::string question = format_text(tr("PRESS Y TO FIRE %s AT A COST OF %lu"), name, *cost);
         print_text_centred(screen_centre, 194, question, white);
         if (answer_is_yes()) fire_employee(current_manager, post);

@@ -61,6 +61,7 @@ void build(void (*proposal)(int), int stand) {
 void edit_stand_text(int stand) {
     const stand_rec& record = manager_in_turn().stands[stand];
     print_text_right(73, 78, tr("seats"), white);
+    // Translators: standing places, in 53 pixels.
     print_text_right(73, 95, tr("stands"), white);
     print_text_right(114, 123, tr("MAXIMUM CAPACITY"), white);
     print_text_right(136, 157, tr("seat price"), white);

@@ -37,7 +37,12 @@ void print_top_list(const std::function<TopList()>& rank, const std::function<vo
 }
 
 void print_top_names(int y, int ink, std::string_view person, int club, int club_right) {
-    print_text(26, y, person, ink);
+    constexpr int person_x = 26;
+    constexpr int gap = 2;
+    // A name that a manager has typed can be longer than any in the team files.
+    const int room = club_right - prop_string_length(teams[club].name) - gap - person_x;
+    while (!person.empty() && prop_string_length(person) > room) person.remove_suffix(1);
+    print_text(person_x, y, person, ink);
     print_text_right(club_right, y, teams[club].name, ink);
 }
 

@@ -66,10 +66,10 @@ void show_page(Market& market) {
 void open_list(Market& market) {
     fade_pic_swap("TRANS.DAT");
     print_gold(name_x, 0, tr("NAME"));
-    print_gold_right(91, 0, tr("TYPE"));
+    print_gold_right(91, 0, tr("position|TYPE"));
     print_gold(club_x, 0, tr("TEAM NAME"));
     print_gold_right(price_right, 0, tr("price"));
-    print_gold_right(scout_right, 0, tr("SCOUT"));
+    print_gold_right(scout_right, 0, tr("his estimate|SCOUT"));
     save_screen(screen_bank);
     show_page(market);
 }
@@ -125,7 +125,7 @@ void transfers() {
 }
 
 std::vector<int> list_players(int page_start, bool listed_only, const TransferSearchLimits& limits) {
-    print_colstringprop(0, 188, tr("VIEW"), view_paper, white);
+    print_colstringprop(0, 188, tr("list on show|VIEW"), view_paper, white);
     print_colstringprop(0, 195, listed_only ? tr("TRANSFERS ONLY") : tr("ALL PLAYERS"), view_paper, white);
 
     std::vector<int> page = find_players(limits, listed_only, page_start, page_size);

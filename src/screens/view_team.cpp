@@ -32,6 +32,7 @@ constexpr int goals_x = 285;
 constexpr std::array<int, position_count> position_inks{240, 246, 235, 32};
 
 constexpr std::array<std::string_view, skill_count> skill_headings{
+    // Translators: pace, stamina, passing, shooting, control, tackling, saving and heading, in two letters.
     translatable("PC"), translatable("ST"), translatable("PA"), translatable("SH"),
     translatable("CO"), translatable("TA"), translatable("SA"), translatable("HE")};
 

@@ -30,8 +30,10 @@ bool involves_human(const fixture_rec& fixture) {
 void show_unfit_notice(int trainees) {
     open_notice();
     print_notice(3, 20,
+                 // Translators: one sentence in four lines of 19 big letters.
                  {tr("YOU CAN NOT PLAY A"), tr("MATCH UNTIL ALL OF"), tr("YOUR SELECTED"), tr("PLAYERS ARE FIT")});
     if (trainees > 0) {
+        // Translators: 6 big letters at most; then come a number, perhaps 1, and the second line.
         print_notice(3, 100, {tr("added"), tr("trainees")});
         print_string16by16(115, 100, std::to_string(trainees));
     }

@@ -17,6 +17,7 @@
 namespace {
 
 void offer_listed_player(player_rec& player, int club) {
+    // Translators: one notice in four lines of 19 big letters.
     show_notice(5, 5, {tr("ONE OR MORE TEAMS"), tr("ARE INTERESTED IN"), tr("YOUR TRANSFER LIST"), tr("CLICK MOUSE")});
     approach(player, club);
 }
@@ -24,6 +25,7 @@ void offer_listed_player(player_rec& player, int club) {
 void hear_from_board(int manager) {
     if (!review_borrowing(manager)) return;
     show_notice(5, 5,
+                // Translators: one sentence in five lines of 19 big letters.
                 {tr("THE BOARD HAS"), tr("DECIDED TO SELL"), tr("PLAYERS UNTIL YOUR"), tr("BORROWING LEVEL IS"),
                  tr("SATISFACTORY!")});
 }
@@ -48,6 +50,7 @@ void begin_week() {
 
 void youth_generation(int manager) {
     if (!draw_youth_player(manager)) return;
+    // Translators: one sentence in two lines of 20 big letters.
     print_notice(0, 20, {tr("a youth player has"), tr("joined your squad")});
     wait_with_pointer();
 }

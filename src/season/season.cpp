@@ -27,15 +27,6 @@ void begin_season() {
     report_failure(message);
 }
 
-void game_over() {
-    show_notice(3, 20, {tr("GAME OVER"), tr("CLICK MOUSE TO VIEW"), tr("MANAGER HISTORY "), tr("SCREENS")});
-    for (int manager = 0; manager < num_managers; ++manager) {
-        current_manager = manager;
-        manager_history(manager);
-        top_twenty(TopTwenty::club_managers);
-    }
-}
-
 } // namespace
 
 void play_career() {
@@ -62,4 +53,14 @@ void play_season() {
         resumed = false;
     }
     end_season();
+}
+
+void game_over() {
+    // Translators: a heading, and one sentence in three lines of 19 big letters.
+    show_notice(3, 20, {tr("GAME OVER"), tr("CLICK MOUSE TO VIEW"), tr("MANAGER HISTORY "), tr("SCREENS")});
+    for (int manager = 0; manager < num_managers; ++manager) {
+        current_manager = manager;
+        manager_history(manager);
+        top_twenty(TopTwenty::club_managers);
+    }
 }

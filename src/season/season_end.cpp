@@ -53,6 +53,7 @@ void change_job(Parting parting) {
 // Returns whether he stays.
 bool renew_own_contract() {
     manager_rec& manager = manager_in_turn();
+    // Translators: a heading, and one sentence in two lines of 20 big letters.
     show_notice(0, 20, {tr("well done"), tr("you have fulfilled"), tr("your contract")});
     bank_notice_picture();
     manager.contract_years = renew_contract(teams[manager.club].manager_name, tr("MANAGER"), manager.salary);
@@ -64,6 +65,7 @@ void announce_target() {
     set_next_target(current_manager);
     restore_screen();
     const std::string target = format_text(tr("POSITION %d"), manager_in_turn().target_position);
+    // Translators: one sentence in lines of 19 big letters, of which "POSITION %d" is the last.
     print_notice(3, 20, {tr("THIS YEAR YOU MUST"), tr("FINISH AT LEAST IN"), target});
     wait_with_pointer();
 }
@@ -88,6 +90,7 @@ void review_contracts(int number) {
     manager_rec& manager = manager_in_turn();
     if (run_down_contract(manager)) {
         if (!is_on_target(number)) {
+            // Translators: one notice in three lines of 20 big letters.
             show_notice(0, 20, {tr("YOU HAVE BEEN SACKED"), tr("YOU WILL HAVE TO"), tr("FIND ANOTHER TEAM")});
             return change_job(Parting::sacked);
         }

@@ -6,12 +6,14 @@
 #include "language/language.h"
 
 TEST(Text, IsLookedUpInTheCatalogueAndStaysEnglishWithoutAnEntry) {
-    static constexpr std::array<Translation, 2> catalogue{{{"AGE", "ALTER"}, {"EXIT", "ENDE"}}};
+    static constexpr std::array<Translation, 2> catalogue{{{"EXIT", "ENDE"}, {"position|A", "S"}}};
     static const Language german{linked_language.settings, catalogue};
     use_language(german);
     EXPECT_EQ(tr("EXIT"), "ENDE");
     EXPECT_EQ(tr("EX"), "EX");
     EXPECT_EQ(tr("VENUE"), "VENUE");
+    EXPECT_EQ(tr("position|A"), "S");
+    EXPECT_EQ(tr("away club|A"), "A");
     use_language(linked_language);
 }
 

@@ -17,6 +17,7 @@ constexpr int caption_ink = 1;
 constexpr int caption_paper = 0;
 
 std::string who() {
+    // Translators: stands before ", SAVED".
     if (MQ_ball_dead && scene_is_save()) return std::string(tr("GOALIE"));
     const int entry = MQ_number[MQ_kicker];
     return format_text("%d,%s", entry + 1, MQ_attack_team[entry].name.view());
@@ -24,6 +25,7 @@ std::string who() {
 
 std::string_view what() {
     if (MQ_ball_dead) {
+        // Translators: this and the next five follow a player's name, in 120 pixels.
         if (scene_has(scene_goal)) return tr(", SCORES");
         return scene_has(scene_wide) ? tr(", SHOOTS WIDE") : tr(", SAVED");
     }

@@ -6,6 +6,8 @@
 
 #include "match/engine/match.h"
 
+inline constexpr int commentary_width = 149; ///< in pixels
+
 /// The oldest line first; those not yet used are empty.
 inline std::array<std::string, 5> commentary;
 

@@ -40,7 +40,7 @@ void draw_commentary() {
     int y = 169;
     for (const std::string& line : commentary) {
         if (line.empty()) break;
-        print_limited_string(85, y, line, 149, white, commentary_paper);
+        print_limited_string(85, y, line, commentary_width, white, commentary_paper);
         y += 6;
     }
 }
@@ -55,6 +55,7 @@ void draw_ball_row(const match_state& state) {
 }
 
 void draw_clock(int tick) {
+    // Translators: 25 pixels, before the minute.
     const std::string_view label = tr("TIME");
     print_on_panel(6, 155, label, 25);
     print_count(prop_string_length(label) + 12, 155, tick / ticks_per_minute);
@@ -75,11 +76,10 @@ void match_view(const match_state& state, int a, int b) {
     draw_commentary();
     draw_ball_row(state);
     draw_clock(state.tick);
+    // Translators: three headings, 0, 35 and 66 pixels from the start; 120 pixels in all.
     print_on_panel(199, 117, tr("PASSES SHOTS POSSESSIONS"), 120);
-    // Home and away, in one text because a lone "A" is an attacker to the catalogues.
-    const std::string_view initials = tr("H/A");
-    draw_counts(side_a, initials.substr(0, 1), state.a_passes, state.a_shots, state.a_possession);
-    draw_counts(side_b, initials.substr(initials.size() - 1), state.b_passes, state.b_shots, state.b_possession);
+    draw_counts(side_a, tr("home club|H"), state.a_passes, state.a_shots, state.a_possession);
+    draw_counts(side_b, tr("away club|A"), state.b_passes, state.b_shots, state.b_possession);
 }
 
 void match_view(const Match& match) { match_view(match.play, match.club(side_a), match.club(side_b)); }

@@ -44,6 +44,12 @@ TEST_F(LiveScreens, CommentaryScrollsAndIsCutToItsLines) {
                                         std::string(39, 'X')));
 }
 
+TEST_F(LiveScreens, ARemarkThatIsWiderThanThePanelGoesOnInTheNextLine) {
+    teams[human_club].name = "HUDDLESTONE TOWN";
+    comment_on(match, {Event::free_kick, side_a, 0});
+    EXPECT_THAT(commentary, ElementsAre("HUDDLESTONE TOWN GET A FREE", "KICK", "", "", ""));
+}
+
 TEST_F(LiveScreens, TheViewShowsTheStateOfPlay) {
     match.play = {.state = side_b, .b_possession = 419, .a_shots = 7, .b_goals = 12, .ball_y = 23, .tick = 900};
     match_view(match);
