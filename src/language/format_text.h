@@ -20,6 +20,6 @@ std::string fill_placeholders(std::string_view pattern, std::initializer_list<Te
 /// Fills in printf's placeholders (%s, %d, %lu, %6lu, %02d, %%) in order. Each argument is written as what it is,
 /// whatever letter its placeholder has, so no translation can make this unsafe.
 template <typename... Arguments>
-std::string format_text(std::string_view pattern, const Arguments&... arguments) {
-    return fill_placeholders(pattern, {TextArgument(arguments)...});
+std::string format_text(std::string_view pattern, Arguments... arguments) { // by value, for packed records' fields
+    return fill_placeholders(pattern, {TextArgument(std::move(arguments))...});
 }

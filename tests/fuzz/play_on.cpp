@@ -1,6 +1,7 @@
 #include "fuzz/play_on.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "fuzz/bench.h"
 #include "screens/bank.h"
@@ -30,6 +31,7 @@
 #include "world/fixtures.h"
 #include "world/play_offs.h"
 #include "world/run_options.h"
+#include "world/save_file.h"
 #include "world/staff.h"
 #include "world/world.h"
 
@@ -72,6 +74,7 @@ void watch_match() {
     anims_on = one_in(2);
     skip_matches = one_in(2); // which lets an unfit squad play
     run_with(move_on, gestures_per_match, [] { play_managers_fixtures(true); });
+    skip_matches = false;
     fixture_ptr = week_start;
 }
 
@@ -86,6 +89,14 @@ bool play_weeks(int weeks) {
     });
 }
 
+void save_and_resume() {
+    if (fixture_ptr == fixture_count) return;
+    const int week = std::exchange(current_week, current_fixture().week);
+    require(write_save_file(save_slot_count), "a game can be saved");
+    require(read_save_file(save_slot_count).outcome == LoadOutcome::loaded, "the game loads what it has saved");
+    current_week = week;
+}
+
 void skip_to_week(int week) {
     while (fixture_ptr < fixture_count && current_fixture().week < week) ++fixture_ptr;
 }
@@ -96,10 +107,11 @@ void play_on_from_here() {
     staff_create();
     visit_screens();
     if (one_in(odds_of_watching)) watch_match();
-    if (!play_weeks(2)) return;
+    if (!play_weeks(one_in(8) ? play_off_pairing_week : between(1, 4))) return;
+    save_and_resume();
 
     skip_to_week(play_off_pairing_week);
     if (!play_weeks(fixture_count) || run_with(move_on, gestures_at_seasons_end, end_season)) return;
     if (++current_year == first_year + season_count) return;
-    run_with(click_anywhere, clicks_per_screen, play_season);
+    run_with(move_on, 0, play_season);
 }

@@ -7,8 +7,6 @@
 #include "match/live/controls.h"
 #include "match/live/match_screen.h"
 #include "match/live/report.h"
-#include "pc/console.h"
-#include "pc/program.h"
 #include "platform/failure.h"
 #include "platform/graph.h"
 #include "platform/mouse.h"
@@ -58,10 +56,7 @@ void watch_live(Match& match, const MatchEvent& event) {
 }
 
 void open_highlights() {
-    if (MqOpenAll()) return;
-    old_video_mode();
-    pc::print_line(tr("HIGHLIGHT ANIMATION ERROR."));
-    pc::exit_program(fatal_exit_code);
+    if (!MqOpenAll()) exit_with_message(tr("HIGHLIGHT ANIMATION ERROR."));
 }
 
 void play_highlight() {
