@@ -26,7 +26,11 @@ bool generate_fixtures() {
 bool generate_fixtures(std::span<const fixture_rec> calendar) {
     fixture_ptr = 0;
     if (!is_valid_fixture_list(calendar, team_ref_count)) return false;
-    if (std::ranges::any_of(calendar, &fixture_rec::is_played)) return false;
+    // A saved list may hold both: a template that enters a club twice in a cup can have it meet itself.
+    const auto is_unfit = [](const fixture_rec& f) {
+        return f.is_played() || (f.has_both_sides() && f.home == f.away);
+    };
+    if (std::ranges::any_of(calendar, is_unfit)) return false;
 
     fixture_list.assign(calendar.begin(), calendar.end());
     for (fixture_rec& fixture : fixture_list) {

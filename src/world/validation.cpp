@@ -25,8 +25,7 @@ bool is_valid_formation(const formation_rec& formation) { return std::ranges::al
 bool is_valid_fixture(const fixture_rec& fixture, int side_limit) {
     const auto is_side = [&](int side) { return side == undecided || side < side_limit; };
     return index_of(fixture.competition) < competition_count && fixture.tie_mode <= TieMode::penalties &&
-           is_side(fixture.home) && is_side(fixture.away) &&
-           (fixture.home != fixture.away || fixture.home == undecided);
+           is_side(fixture.home) && is_side(fixture.away);
 }
 
 // The list from a competition's first fixture in or after a week.
@@ -106,6 +105,7 @@ bool are_valid_divisions(std::span<const std::int16_t> places, std::span<const t
         for (const int end = place + std::ssize(division_clubs(division)); place < end; ++place) {
             const int club = places[place];
             if (club < 0 || club >= std::ssize(clubs) || seen[club]) return false;
+            if ((club >= clubs_above(Division::europe)) != (division == Division::europe)) return false;
             seen[club] = true;
             const bool just_dropped_out = place == league_club_count && clubs[club].division == Division::three;
             if (clubs[club].division != division && !just_dropped_out) return false;

@@ -19,8 +19,8 @@ bool is_valid_manager(const manager_rec& manager);
 
 bool is_valid_history(const history_rec& season);
 
-/// Whether every club stands in the divisions exactly once, and in the one that its record names. `places` holds the
-/// six divisions end to end.
+/// Whether every club stands in the divisions exactly once, and in the one that its record names; no club ever enters
+/// or leaves the European group. `places` holds the six divisions end to end.
 bool are_valid_divisions(std::span<const std::int16_t> places, std::span<const team_rec> clubs);
 
 /// A whole season in order of weeks, with room for the draws and the play-offs, whose sides are undecided or below

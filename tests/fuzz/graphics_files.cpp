@@ -83,7 +83,7 @@ std::vector<File> image_block_seeds() { return cd_files("common", block_files); 
 
 // Gives one block another size, and keeps those behind it in step.
 void mutate_image_blocks(File& file) {
-    if (one_in(3)) return one_in(2) ? change_length(file) : scramble(file);
+    if (one_in(3)) return damage(file);
     formats::Bytes rest = file;
     while (!one_in(4) && formats::read_image_block(rest)) {
     }
@@ -113,7 +113,7 @@ constexpr Names<3> fonts{"BIGFONT.DAT", "PROPFONT.DAT", "WEEFONT.DAT"};
 std::vector<File> font_seeds() { return cd_files("", fonts); }
 
 void mutate_font(File& file) {
-    if (one_in(2)) return one_in(2) ? change_length(file) : scramble(file);
+    if (one_in(2)) return damage(file);
     const std::uint8_t rows = awkward_byte();
     file.resize(1 + rows * formats::font_row_width, awkward_byte());
     file.front() = rows;

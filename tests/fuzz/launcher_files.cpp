@@ -75,7 +75,7 @@ void mutate_map(File& file) {
     const auto few = [] { return static_cast<std::uint16_t>(luck.chance(4)); };
     if (one_in(4)) file = make_map({awkward_byte(), few(), few(), awkward_byte(), awkward_byte()});
     if (one_in(4)) scramble(std::span(file).first(std::min(file.size(), offsetof(qrv::MapHeader, tile_file))));
-    if (one_in(4)) one_in(2) ? change_length(file) : scramble(file);
+    if (one_in(4)) damage(file);
 }
 
 bool play_map(const File& file, int) {
@@ -101,7 +101,7 @@ std::vector<File> cfg_seeds() { return {choice_file(0, 0), choice_file(6, 5)}; }
 void mutate_cfg(File& file) {
     const std::uint8_t language = luck.chance(9);
     if (one_in(2)) file = choice_file(language, luck.chance(9));
-    if (one_in(2)) one_in(2) ? change_length(file) : scramble(file);
+    if (one_in(2)) damage(file);
 }
 
 pc::DosBlock insert_small_cd() {

@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int fatal = 10;
+constexpr int launchers_fatal = 255;
+
 enum class Ending { plays_on, after_key, by_itself };
 
 /// What the window shows in turn. All but a last one before an ending `by_itself` wait for a key.
@@ -58,7 +61,7 @@ Script substitution() {
     return route;
 }
 
-// To a screen that asks for it by itself.
+// A picture whose screen loads it directly, without the third message.
 Case backdrop(const std::string& file, const Script& route) {
     return {file, route, {{"ERROR OPENING FILE " + file + ".", "UNABLE TO ALLOCATE MEMORY"}}};
 }
@@ -71,19 +74,19 @@ Case picture(const std::string& file, const Script& route, std::vector<std::stri
 }
 
 Case sheet(const std::string& file) {
-    Case missing = backdrop(file, match);
-    missing.outcome.messages.emplace_back("HIGHLIGHT ANIMATION ERROR.");
-    return {file, match, {missing.outcome.messages, Ending::by_itself, 10}};
+    std::vector<std::string> messages = backdrop(file, match).outcome.messages;
+    messages.emplace_back("HIGHLIGHT ANIMATION ERROR.");
+    return {file, match, {messages, Ending::by_itself, fatal}};
 }
 
 Case blocks(const std::string& file, const Script& route) { return {file, route, {{"UNABLE TO OPEN " + file + "."}}}; }
 
 Case vital(const std::string& file, const Script& route, const std::string& message) {
-    return {file, route, {{message}, Ending::after_key, 10}};
+    return {file, route, {{message}, Ending::after_key, fatal}};
 }
 
 Case launchers(const std::string& file, const Script& route, const std::string& message) {
-    return {file, route, {{"FATAL ERROR :\n" + message}, Ending::after_key, 255}, {}, true};
+    return {file, route, {{"FATAL ERROR :\n" + message}, Ending::after_key, launchers_fatal}, {}, true};
 }
 
 const std::vector<Case> cases{
@@ -94,7 +97,10 @@ const std::vector<Case> cases{
     vital("SOCCER.DAT", team_choice + click(160, 80), "I COULDN'T OPEN THE SOCCER DATA FILE!"),
     vital("CUSTOM.DAT", team_choice + click(160, 120), "I COULDN'T OPEN THE SOCCER DATA FILE!"),
     vital("INITFIXT.DAT", office, "UNABLE TO LOAD FIXTURE FILE!"),
-    {"OPTICONS.DAT", options, {{"UNABLE TO OPEN OPTION ICONS"}, Ending::by_itself, 10}},
+    {"OPTICONS.DAT", options, {{"UNABLE TO OPEN OPTION ICONS"}, Ending::by_itself, fatal}},
+
+    {"MANAGER1.MID", {}, {{"ERROR OPENING FILE MANAGER1.MID."}}, {"B"}},
+    {"MANAGER2.MID", {}, {{"ERROR OPENING FILE MANAGER2.MID."}}, {"U"}},
 
     blocks("TYPES.DAT", transfers),
     blocks("PLYRGFX1.DAT", formation),
@@ -182,7 +188,9 @@ protected:
         fs::copy(GetParam().of_launcher ? cd_directory() : cd_directory() / "common", directory);
         fs::copy(cd_directory() / "teams/soccer.Eng", "SOCCER.DAT");
         setenv("FENWARROW_DRIVE_C", directory.c_str(), 1);
-        setenv("FENWARROW_DRIVE_D", directory.c_str(), 1);
+        setenv("FENWARROW_DRIVE_D", (GetParam().of_launcher ? directory : cd_directory()).c_str(), 1);
+        setenv("BLASTER", "A220", 1);
+        setenv("SOUND", "D:", 1);
     }
 };
 

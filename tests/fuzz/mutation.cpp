@@ -21,7 +21,8 @@ std::span<std::uint8_t> chunk_of(File& file, std::string_view tag, std::size_t m
 }
 
 void resize_picture(File& file) {
-    constexpr std::array sides{0, 1, 2, 3, 15, 16, 17, 23, 24, 25, 199, 200, 201, 254, 255, 256, 319, 320, 321, 32'000, 64'000, 65'535};
+    constexpr std::array sides{0,   1,   2,   3,   15,  16,  17,  23,  24,     25,     199,
+                               200, 201, 254, 255, 256, 319, 320, 321, 32'000, 64'000, 65'535};
     const auto header = chunk_of(file, "BMHD", chunk_header_size + 2 * sizeof(std::uint16_t));
     for (std::size_t at = chunk_header_size; at + 1 < header.size(); at += 2) {
         const int side = sides[luck.chance(std::ssize(sides))];
@@ -61,7 +62,8 @@ void scramble(std::span<std::uint8_t> bytes) {
     }
 }
 
-void change_length(File& file) {
+void damage(File& file) {
+    if (!one_in(3)) return scramble(file);
     const int length = one_in(2) ? std::ssize(file) + between(-2, 2) : any_index(2 * file.size() + 2);
     file.resize(std::max(length, 0), awkward_byte());
 }
@@ -76,9 +78,7 @@ void mutate_picture(File& file) {
         return resize_picture(file);
     case 3:
         return repaint(file);
-    case 4:
-        return change_length(file);
     default:
-        return scramble(file);
+        return damage(file);
     }
 }

@@ -12,8 +12,8 @@ std::uint8_t awkward_byte();
 /// Overwrites a few bytes, or a long run of them.
 void scramble(std::span<std::uint8_t> bytes);
 
-/// Cuts the file short or lengthens it, often by a byte or two.
-void change_length(File& file);
+/// Blindly: scrambles the file, cuts it short or lengthens it.
+void damage(File& file);
 
 /// Scrambles a record several times over, and nearly always takes back a change that fails the test.
 template <typename Record>

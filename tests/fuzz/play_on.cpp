@@ -46,11 +46,25 @@ constexpr int gestures_at_seasons_end = 400;
 // Watching takes as long as all the rest of a dozen trials.
 constexpr int odds_of_watching = 12;
 
-constexpr std::array<void (*)(), 19> screens{
-    main_menu,   bank,        chairman,      finances,          formation,    information,
-    shooters,    transfers,   edit_stadium,  division_fixtures, cup_fixtures, staff_screen,
-    show_injuries, hire_staff, [] { edit_stand(luck.chance(stand_count)); }, [] { select_players(); }, [] { manager_history(current_manager); },
-    [] { league_tables(teams[current_club()].division); }, [] { view_team(luck.chance(num_teams), TeamView::open_to_bids); }};
+constexpr std::array<void (*)(), 19> screens{main_menu,
+                                             bank,
+                                             chairman,
+                                             finances,
+                                             formation,
+                                             information,
+                                             shooters,
+                                             transfers,
+                                             edit_stadium,
+                                             division_fixtures,
+                                             cup_fixtures,
+                                             staff_screen,
+                                             show_injuries,
+                                             hire_staff,
+                                             [] { edit_stand(luck.chance(stand_count)); },
+                                             [] { select_players(); },
+                                             [] { manager_history(current_manager); },
+                                             [] { league_tables(teams[current_club()].division); },
+                                             [] { view_team(luck.chance(num_teams), TeamView::open_to_bids); }};
 
 std::string move_on() {
     // The key is for a warning on the console.

@@ -23,12 +23,12 @@ struct Reader {
 };
 
 extern const Reader save_reader, team_file_reader, template_reader;
-extern const Reader picture_reader, sprite_sheet_reader, image_block_reader, font_reader;
+extern const Reader picture_reader, sprite_sheet_reader, image_block_reader, font_reader, midi_reader;
 extern const Reader brush_reader, map_reader, cfg_reader;
 
-inline const std::vector<const Reader*> readers{&save_reader,  &team_file_reader,    &template_reader,    &picture_reader,
-                                                &sprite_sheet_reader, &image_block_reader, &font_reader, &brush_reader,
-                                                &map_reader,   &cfg_reader};
+inline const std::vector<const Reader*> readers{
+    &save_reader, &team_file_reader, &template_reader, &picture_reader, &sprite_sheet_reader, &image_block_reader,
+    &font_reader, &midi_reader,      &brush_reader,    &map_reader,     &cfg_reader};
 
 /// A file, and the number from which all choices and luck of its run follow.
 struct Trial {

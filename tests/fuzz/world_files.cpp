@@ -77,14 +77,17 @@ void exchange_places(std::int16_t& one, std::int16_t& other) {
 }
 
 void change_divisions() {
-    const auto one = division_clubs(any_of(all_divisions));
-    const auto other = division_clubs(any_of(all_divisions));
+    const auto home_divisions = std::span(all_divisions).first(one_in(100) ? division_count : division_count - 1);
+    const auto one = division_clubs(any_of(home_divisions));
+    const auto other = division_clubs(any_of(home_divisions));
     const int count = between(1, std::min(one.size(), other.size()));
     for (int place = 0; place < count; ++place) exchange_places(one[place], other[other.size() - 1 - place]);
 }
 
 void change_fixture(fixture_rec& fixture, int side_limit) {
-    const auto any_side = [=] { return one_in(3) ? undecided : one_in(2) ? club_of_interest() : luck.chance(side_limit); };
+    const auto any_side = [=] {
+        return one_in(3) ? undecided : one_in(2) ? club_of_interest() : luck.chance(side_limit);
+    };
     switch (luck.chance(4)) {
     case 0:
         fixture.home = any_side();
@@ -122,7 +125,8 @@ void change_progress() {
     if (one_in(4)) play_offs = {one_in(2), one_in(2), play_offs.semi_finals};
     if (one_in(4)) scramble_record(play_offs.semi_finals, [](const auto&) { return true; });
     *any_of(std::array{&premier_winners, &premier_runners_up, &league_cup_winners, &fa_cup_winners}) = any_club();
-    fixture_rec& fixture = fixture_list[between(std::max(fixture_ptr - 20, 0), std::min(fixture_ptr + 20, fixture_count - 1))];
+    fixture_rec& fixture =
+        fixture_list[between(std::max(fixture_ptr - 20, 0), std::min(fixture_ptr + 20, fixture_count - 1))];
     fixture.home_goals = awkward_byte();
     fixture.away_goals = awkward_byte();
 }
@@ -155,7 +159,7 @@ std::vector<File> save_seeds() {
 }
 
 void mutate_save(File& file) {
-    if (one_in(10) || !load(file)) return one_in(4) ? change_length(file) : scramble(file);
+    if (one_in(10) || !load(file)) return damage(file);
     constexpr std::array<void (*)(), 7> changes{[] { change_club(club_of_interest()); },
                                                 [] { change_squad(club_of_interest()); },
                                                 [] { change_manager(luck.chance(num_managers)); },
@@ -199,7 +203,7 @@ std::vector<File> team_file_seeds() { return {cd_file("teams/soccer.Eng"), cd_fi
 
 void mutate_team_file(File& file) {
     num_managers = 0;
-    if (one_in(10) || !read_teams(file)) return one_in(4) ? change_length(file) : scramble(file);
+    if (one_in(10) || !read_teams(file)) return damage(file);
     for (int left = between(1, one_in(2) ? most_changes : 2 * num_teams); left > 0; --left) {
         one_in(2) ? change_club(any_club()) : change_squad(any_club());
     }
@@ -223,7 +227,7 @@ std::vector<File> template_seeds() { return {cd_file("common/INITFIXT.DAT")}; }
 
 void mutate_template(File& file) {
     std::vector<fixture_rec> calendar(fixture_count);
-    if (one_in(10) || file.size() < std::span(calendar).size_bytes()) return one_in(4) ? change_length(file) : scramble(file);
+    if (one_in(10) || file.size() < std::span(calendar).size_bytes()) return damage(file);
     std::memcpy(calendar.data(), file.data(), std::span(calendar).size_bytes());
     num_managers = fixture_ptr = 0;
     for (int left = between(1, most_changes); left > 0; --left) change_calendar(calendar, team_ref_count);

@@ -48,6 +48,7 @@ TEST_F(Fixtures, ADamagedTemplateLeavesTheListUntouched) {
         [](Calendar& list) { list[5].home = team_ref_count; },
         [](Calendar& list) { list[5].competition = Competition{competition_count}; },
         [](Calendar& list) { list[5].tie_mode = TieMode{3}; },
+        [](Calendar& list) { list[5].home = list[5].away; },
         [](Calendar& list) { list[5].week = 9; },
         [](Calendar& list) { list[5].home_goals = 0; },
         [](Calendar& list) { list[find_fixture(Competition::uefa_cup) + 14].away = undecided; },

@@ -1,4 +1,7 @@
+#include <csignal>
 #include <cstddef>
+
+#include <sys/resource.h>
 
 #include "pc/equipment.h"
 #include "support/machine.h"
@@ -140,14 +143,49 @@ TEST_F(SaveFile, SurvivesAFailureAtAnyStepOfTheNextSave) {
     using enum pc::FileOperation;
     const Bytes old_game = saved();
     ++current_year;
-    const std::vector<std::pair<pc::FileOperation, int>> faults{{create, 1},  {write, 1}, {write, 2}, {write, 3},
-                                                                {write, 378}, {sync, 1},  {close, 1}, {rename, 1}};
-    for (const auto& [operation, nth] : faults) {
-        pc::equipment().files[operation].arm(nth);
-        EXPECT_FALSE(write_save_file(4));
-        EXPECT_EQ(pc::read_file("FWSAV4.DAT"), old_game);
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory), {}), 1);
+    const int writes = 2 + 2 * num_teams;
+    for (const auto operation : {create, write, sync, close, rename}) {
+        for (int nth = 1; nth <= (operation == write ? writes : 1); ++nth) {
+            pc::equipment().files[operation].arm(nth);
+            ASSERT_FALSE(write_save_file(4)) << nth;
+            ASSERT_TRUE(pc::read_file("FWSAV4.DAT") == old_game) << nth;
+            ASSERT_EQ(std::distance(std::filesystem::directory_iterator(directory), {}), 1);
+        }
     }
+    pc::equipment().files[write].arm(writes + 1);
+    EXPECT_TRUE(write_save_file(4)) << "a save has more steps than were tried";
+}
+
+TEST_F(SaveFile, SurvivesAFullDiskAndAKillDuringTheNextSave) {
+    const Bytes old_game = saved();
+    ++current_year;
+    // A write beyond the limit kills the process or, with the signal ignored, fails.
+    const auto save_within = [](rlim_t bytes, void (*on_signal)(int)) {
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, on_signal);
+        std::_Exit(write_save_file(4) ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    for (const std::size_t room : {old_game.size() / 2, old_game.size() - 1}) {
+        EXPECT_EXIT(save_within(room, SIG_IGN), testing::ExitedWithCode(EXIT_FAILURE), "");
+        EXPECT_EXIT(save_within(room, SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+        EXPECT_TRUE(pc::read_file("FWSAV4.DAT") == old_game);
+    }
+    EXPECT_TRUE(saved() != old_game) << "what the kill left behind is in the way";
+}
+
+TEST_F(SaveFile, LoadsBackWithAClubDrawnAgainstItself) {
+    fixture_rec& tie = fixture_list[find_fixture(Competition::fa_cup)];
+    tie.away = tie.home;
+    EXPECT_EQ(load(saved()).outcome, LoadOutcome::loaded);
+}
+
+// With enough of them there, a sacked manager would find no club to offer him a job.
+TEST_F(SaveFile, IsRefusedWithAEuropeanClubInTheLeague) {
+    std::swap(premier.front(), europe.front());
+    teams[premier.front()].division = Division::premier;
+    teams[europe.front()].division = Division::europe;
+    EXPECT_EQ(load(saved()).outcome, LoadOutcome::impossible_value);
 }
 
 } // namespace
