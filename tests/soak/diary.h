@@ -25,6 +25,7 @@ struct Diary {
     int weeks_checked = 0;
     int saves_checked = 0;
     int board_sales = 0;
+    int turns_without_players = 0;
     int seasons_outside_league = 0;
     long steady_inputs = 0;
     long random_inputs = 0;

@@ -100,9 +100,12 @@ Script fire() {
             confirm(Deed::fired, [=] { return employee(current_manager, post).name.empty(); })};
 }
 
+// Now and then ruinously, so that the board sells his squad from under him.
 Script invest_in_youth() {
     constexpr std::array amounts{0, 500, 1500, 3000, 5000};
-    return {open_staff, click(130, 162), type_number(any_of(amounts))};
+    constexpr Money highest_entry = 999'999;
+    const Money amount = one_in(12) ? std::min(cash(), highest_entry) : any_of(amounts);
+    return {open_staff, click(130, 162), type_number(amount)};
 }
 
 // The bid is a good one, but the player may refuse the club, or a rival bid more.

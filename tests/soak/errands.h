@@ -5,7 +5,7 @@
 // What the steady player does in his office. Each script begins at the main menu and ends on whatever screen it has
 // come to. It is made from the present world, is empty if there is nothing to be done, and checks its own outcome.
 
-/// One of the manager's affairs, at random; those that the diary lacks come first.
+/// One of the manager's affairs, at random; those that the diary lacks are likelier.
 Script some_errand();
 
 /// Puts fit players into the match squad as far as there are any: the best, or the worst.

@@ -38,7 +38,7 @@ void Inspector::read(const PrintedText& printed) {
     const std::string_view text = printed.text;
     if (text == "CLICK TO CONTINUE") check_week();
     if (text == "sponsor earnings") check_season();
-    if (text == "OPPONENTS") check_save();
+    if (text == "OPPONENTS") check_turn();
     if (text == "YOU HAVE BEEN SACKED") ++diary().times(Deed::sacked);
     if (text == "THE BOARD HAS") ++diary().board_sales;
     if (text == "GAME OVER") diary().saw_game_over = true;
@@ -59,12 +59,13 @@ void Inspector::check_season() {
     if (is_human(nonleague.front())) ++diary().seasons_outside_league;
 }
 
-void Inspector::check_save() {
+void Inspector::check_turn() {
     if (std::exchange(fixture_saved, fixture_ptr) == fixture_ptr) return;
     const std::string picture = host::file_opened_last();
     expect_no(flaw_in_save());
     host::note_opened_file(picture); // the players know a screen by it
     ++diary().saves_checked;
+    if (squad(current_club()).empty()) ++diary().turns_without_players;
 }
 
 void Inspector::check_heap() {

@@ -15,7 +15,7 @@ public:
 private:
     void check_week();
     void check_season();
-    void check_save();
+    void check_turn();
     void check_heap();
 
     std::vector<player_rec> last_weeks_players;

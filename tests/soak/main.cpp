@@ -67,6 +67,11 @@ bool survives_sitting(const Career& career) {
 }
 
 bool is_complete(const Career& career) {
+    constexpr int weeks_in_season = 43;
+    if (diary().weeks_checked < career.seasons * weeks_in_season) {
+        std::cout << "some weeks went by unchecked\n";
+        return false;
+    }
     for (std::size_t deed = 0; deed < deed_names.size(); ++deed) {
         if (diary().deeds[deed] > 0 || career.seasons < seasons_for_all_deeds) continue;
         std::cout << "the career was played, but never " << deed_names[deed] << '\n';
@@ -77,13 +82,18 @@ bool is_complete(const Career& career) {
 
 void print_diary() {
     const Diary& kept = diary();
-    std::cout << "seed " << kept.seed << ": sittings " << kept.sitting << ", steady inputs " << kept.steady_inputs
-              << ", random inputs " << kept.random_inputs << ", weeks checked " << kept.weeks_checked
-              << ", saves checked " << kept.saves_checked << ", heap growth " << kept.heap_growth << ", board's sales "
-              << kept.board_sales << ", seasons outside the league " << kept.seasons_outside_league;
-    for (std::size_t deed = 0; deed < deed_names.size(); ++deed) {
-        std::cout << ", " << deed_names[deed] << ' ' << kept.deeds[deed];
-    }
+    const auto print = [](std::string_view what, long count) { std::cout << ", " << what << ' ' << count; };
+    std::cout << "seed " << kept.seed;
+    print("sittings", kept.sitting);
+    print("steady inputs", kept.steady_inputs);
+    print("random inputs", kept.random_inputs);
+    print("weeks checked", kept.weeks_checked);
+    print("saves checked", kept.saves_checked);
+    print("heap growth", static_cast<long>(kept.heap_growth));
+    print("board's sales", kept.board_sales);
+    print("turns without players", kept.turns_without_players);
+    print("seasons outside the league", kept.seasons_outside_league);
+    for (std::size_t deed = 0; deed < deed_names.size(); ++deed) print(deed_names[deed], kept.deeds[deed]);
     std::cout << (kept.saw_game_over ? ", GAME OVER" : "") << std::endl;
 }
 
