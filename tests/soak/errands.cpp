@@ -147,10 +147,26 @@ Script change_tactics() {
     return {open_squad, click(290, 40), own_formation, style, click(290, 14 + 16 * luck.chance(preset_count)), "key y"};
 }
 
+Script release_player() {
+    const int size = teams[current_club()].squad_size;
+    return {open_squad, "move 50 " + std::to_string(31 + 6 * luck.chance(size)), click(218, 140), click(233, 175)};
+}
+
 Script look_round() {
-    constexpr std::array rooms{open_tables, open_fixtures, open_chairman, open_finances};
-    if (one_in(2)) return {any_of(rooms)};
-    return {open_information, click(between(5, 300), between(40, 165))};
+    const std::vector<Script> routes{
+        {open_tables, click(100, between(31, 160)), click(50, between(40, 170))},
+        {open_fixtures},
+        {open_chairman, click(55, 130)},
+        {open_information, click(between(5, 300), between(40, 165))},
+        {open_information, click(30, 170), click(220, 185)},
+        {open_transfers, click(160, 183), click(100, 183)},
+        {open_stadium, click(30, 58), click(241, 152 + 9 * luck.chance(4))},
+        {open_squad, click(290, 110)},
+        {open_squad, click(290, 40), click(235, 57)},
+        {open_squad, click(290, 40), click(235, 75), click(30, between(18, 85)), click(232, 102)},
+        {open_squad, click(290, 40), click(between(64, 207), between(5, 176))},
+    };
+    return any_of(routes);
 }
 
 struct Errand {
@@ -158,7 +174,7 @@ struct Errand {
     std::optional<Deed> deed{};
 };
 
-const std::array<Errand, 10> errands{{{buy_player, Deed::bought},
+const std::array<Errand, 12> errands{{{buy_player, Deed::bought},
                                       {list_player, Deed::sold},
                                       {build, Deed::built},
                                       {borrow, Deed::borrowed},
@@ -167,6 +183,8 @@ const std::array<Errand, 10> errands{{{buy_player, Deed::bought},
                                       {fire, Deed::fired},
                                       {invest_in_youth},
                                       {change_tactics},
+                                      {release_player},
+                                      {look_round},
                                       {look_round}}};
 
 Position position_of_slot(int slot) {

@@ -22,7 +22,7 @@ constexpr int odds_of_errand = 3;
 constexpr int odds_of_new_team = 10;
 constexpr int odds_of_save = 300;
 constexpr int odds_of_first_save = 30;
-constexpr int odds_of_burst = 8;
+constexpr int odds_of_burst = 10;
 
 constexpr const char* leave_title = "click 160 100";
 
@@ -114,11 +114,8 @@ void Player::look() {
 }
 
 Script Player::decide() {
-    pushed_aside = career.with_random_player && one_in(odds_of_burst);
-    if (pushed_aside) {
-        attempts = 0;
-        return random_burst();
-    }
+    pushed_aside = false;
+    if (career.with_random_player && one_in(odds_of_burst)) return give_way(random_burst());
     if (picture == "MAINSCR.DAT") return manage();
     if (picture == "SLCTTEAM.DAT" && attempts++ == 0) return choose_job();
     if (picture == "INFOBACK.DAT" && lettering == "5 YEARS") return choose_contract();
@@ -128,7 +125,7 @@ Script Player::decide() {
 
 Script Player::manage() {
     if (anims_on && matches >= matches_with_highlights && quit_flag == play_on) return switch_highlights();
-    if (one_in(odds_of_errand)) return some_errand();
+    if (one_in(odds_of_errand)) return run_errand();
 
     const bool to_win = means_to_win();
     if (!squad_fit(current_club()) || !to_win || one_in(odds_of_new_team)) {
@@ -138,12 +135,26 @@ Script Player::manage() {
     return play_match();
 }
 
+// Blind clicks seldom find the screens that lie deep, so the random player often takes over half-way through an errand.
+Script Player::run_errand() {
+    Script errand = some_errand();
+    if (errand.empty() || !career.with_random_player || one_in(2)) return errand;
+    errand.erase(errand.begin() + between(1, std::ssize(errand)), errand.end());
+    errand.push_back([this] { plan(give_way(random_burst())); });
+    return errand;
+}
+
+Script Player::give_way(Script burst) {
+    pushed_aside = true;
+    attempts = 0;
+    return burst;
+}
+
 Script Player::play_match() {
     const auto at_kick_off = [this] {
         if (host::file_opened_last() != "MATCH2.DAT") return;
         ++matches;
-        pushed_aside = career.with_random_player && one_in(2);
-        if (pushed_aside) return plan(hurried_burst());
+        if (career.with_random_player && one_in(2)) return plan(give_way(hurried_burst()));
         // Held down, the button repeats.
         if (match_speed > 0) plan({hold(163, 8, 1000)});
     };

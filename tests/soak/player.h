@@ -28,6 +28,8 @@ private:
     void look();
     Script decide();
     Script manage();
+    Script run_errand();
+    Script give_way(Script burst);
     Script play_match();
 
     const Career career;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/mouse.h"
 #include "platform/screen.h"
 #include "soak/luck.h"
 
@@ -58,7 +59,7 @@ void add_gesture(Script& script, Point place) {
 
 Script burst(bool hurried) {
     Script script;
-    Point place{};
+    Point place{mx, my};
     for (int left = between(1, longest_burst); left > 0; --left) {
         place = aim(place);
         add_gesture(script, place);
