@@ -196,9 +196,11 @@ Position position_of_slot(int slot) {
 } // namespace
 
 Script some_errand() {
-    const Errand& first = any_of(errands);
-    const bool is_lacking = first.deed && diary().times(*first.deed) == 0;
-    return (is_lacking ? first : any_of(errands)).plan();
+    for (const Errand& errand : errands) {
+        if (!errand.deed || diary().times(*errand.deed) > 0 || one_in(2)) continue;
+        if (Script script = errand.plan(); !script.empty()) return script;
+    }
+    return any_of(errands).plan();
 }
 
 Script pick_team(bool to_win) {
