@@ -20,7 +20,7 @@ namespace {
 constexpr int usage_status = 2;
 
 // A shorter career need not come to every deed.
-constexpr int seasons_for_all_deeds = 4;
+constexpr int seasons_for_all_deeds = 10;
 
 struct Options {
     Career career;
