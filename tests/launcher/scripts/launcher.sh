@@ -5,9 +5,10 @@ export FENWARROW_DRIVE_C=$scratch
 # The heights of the menu's rows.
 cd_letter=55 language=120 teams=145 go=165
 
-# lit LEFT TOP WIDTH HEIGHT, in the window's pixels.
-lit() { [ "$(picture | pamcut "$@" | pamsumm -max -brief)" -gt 200 ]; }
-help_shows() { point_at 10 $go && point_at 11 $go && lit 300 564 400 15; }
+# Both take LEFT TOP WIDTH HEIGHT, in the picture's pixels.
+part() { picture | pamscale -nomix -width 320 -height 200 >"$scratch/seen.ppm" && pamcut "$@" "$scratch/seen.ppm"; }
+lit() { [ "$(part "$@" | pamsumm -max -brief)" -gt 200 ]; }
+help_shows() { point_at 10 $go && point_at 11 $go && lit 100 188 133 5; }
 game_runs() { game=$(cat "/proc/$program/task/$program/children") && game=${game% } && [ -n "$game" ]; }
 
 # Starts the launcher of the current directory and clicks the rows at those heights.
