@@ -61,9 +61,10 @@ void change_squad(int club) {
 
 void change_manager(int number) {
     const int club = managers[number].club;
-    scramble_record(managers[number], [club](const manager_rec& manager) {
-        return manager.club == club && is_valid_manager(manager) && manager.weeks_over_limit < board_patience;
+    scramble_record(managers[number], [](const manager_rec& manager) {
+        return is_valid_manager(manager) && manager.weeks_over_limit < board_patience;
     });
+    managers[number].club = club;
     scramble_record(history[number][luck.chance(season_count)], is_valid_history);
 }
 
