@@ -10,7 +10,7 @@ function(layer folder)
 
   set(view ${CMAKE_BINARY_DIR}/layers/${name})
   cmake_path(GET folder PARENT_PATH parent)
-  file(MAKE_DIRECTORY ${view}/${parent} ${directory})
+  file(MAKE_DIRECTORY ${view}/${parent})
   file(CREATE_LINK ${directory} ${view}/${folder} SYMBOLIC)
 
   file(GLOB sources CONFIGURE_DEPENDS ${directory}/*.cpp)

@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "art.h"
-#include "calendar.h"
-#include "clubs.h"
-#include "font_sheet.h"
-#include "midi.h"
-#include "preview.h"
-#include "source.h"
+#include "art/font_sheet.h"
+#include "art/pictures.h"
+#include "art/preview.h"
+#include "clubs/calendar.h"
+#include "clubs/team_files.h"
+#include "common/source.h"
+#include "music/midi.h"
 
 namespace tools {
 

@@ -12,6 +12,10 @@ namespace formats {
 inline constexpr int block_header_size = 2;
 inline constexpr int max_block_side = 255;
 
+/// The largest block that game and launcher take for a pointer.
+inline constexpr int max_pointer_width = 24;
+inline constexpr int max_pointer_height = 16;
+
 /// Palette indices, row by row from the top, that belong to someone else.
 struct ImageView {
     int width = 0;

@@ -12,8 +12,6 @@ inline constexpr int left_button = 1;
 inline constexpr int right_button = 2;
 inline constexpr int both_buttons = left_button | right_button;
 
-inline constexpr int max_pointer_width = 24;
-inline constexpr int max_pointer_height = 16;
 inline constexpr int pointer_key = 15;
 
 /// The pointer's top left pixel.

@@ -4,11 +4,14 @@
 
 namespace {
 
-constexpr int pointer_buffer_size = max_pointer_width * max_pointer_height + formats::block_header_size;
+constexpr int pointer_buffer_size =
+    formats::max_pointer_width * formats::max_pointer_height + formats::block_header_size;
 
 bool shown = false;
 
-bool fits(const image_block& block) { return block.width <= max_pointer_width && block.height <= max_pointer_height; }
+bool fits(const image_block& block) {
+    return block.width <= formats::max_pointer_width && block.height <= formats::max_pointer_height;
+}
 
 void put_pointer() {
     mouse_background_save = get_image(lastmx, lastmy, lastmx + mouse_width - 1, lastmy + mouse_height - 1);

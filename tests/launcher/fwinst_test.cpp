@@ -1,7 +1,7 @@
 #include <cstdlib>
 
-#include "fixture.h"
 #include "launcher/choices.h"
+#include "launcher/fixture.h"
 #include "launcher/fwinst.h"
 #include "launcher/install.h"
 #include "pc/equipment.h"

@@ -14,7 +14,8 @@ using pc::mouse_columns_per_pixel;
 using pc::signed_word;
 
 constexpr std::string_view module_name = "mouse";
-constexpr int pointer_block_size = formats::block_header_size + max_pointer_width * max_pointer_height;
+constexpr int pointer_block_size =
+    formats::block_header_size + formats::max_pointer_width * formats::max_pointer_height;
 constexpr int start_x = 160;
 constexpr int start_y = 97;
 
@@ -28,7 +29,8 @@ void call_driver(pc::MouseFunction function, int cx = 0, int dx = 0) {
 
 bool fits_pointer(Bytes block) {
     const formats::ImageView image = image_of(block);
-    return !image.pixels.empty() && image.width <= max_pointer_width && image.height <= max_pointer_height;
+    return !image.pixels.empty() && image.width <= formats::max_pointer_width &&
+           image.height <= formats::max_pointer_height;
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 namespace qrv {
 
 inline constexpr int left_button = 1;
-inline constexpr int max_pointer_width = 24;
-inline constexpr int max_pointer_height = 16;
 inline constexpr std::string_view pointer_file = "mouse.bbm";
 
 inline bool mouse_in = false;
