@@ -16,16 +16,6 @@ Bytes chunk_data(Bytes start, std::string_view tag) {
 
 int big_endian_word(Bytes bytes) { return bytes[0] << 8 | bytes[1]; }
 
-std::optional<std::size_t> unpack(Bytes file, std::span<std::uint8_t> destination, bool always_packed) {
-    const auto header = read_picture_header(file);
-    if (!header) return std::nullopt;
-    const std::size_t count = header->pixel_count();
-    const Bytes body = find_body(file);
-    if (count > max_picture_pixels || count > destination.size() || body.empty()) return std::nullopt;
-    if (!BodyReader(body, always_packed || header->packed).read(destination.first(count))) return std::nullopt;
-    return count;
-}
-
 } // namespace
 
 bool BodyReader::start_run() {
@@ -67,7 +57,13 @@ Bytes Search(Bytes start, std::string_view tag) {
 bool Decomp(Bytes source, std::span<std::uint8_t> destination) { return BodyReader(source, true).read(destination); }
 
 std::optional<std::size_t> DecompLbm(Bytes file, std::span<std::uint8_t> destination) {
-    return unpack(file, destination, true);
+    const auto header = read_picture_header(file);
+    if (!header) return std::nullopt;
+    const std::size_t count = header->pixel_count();
+    const Bytes body = find_body(file);
+    if (count > max_picture_pixels || count > destination.size() || body.empty()) return std::nullopt;
+    if (!Decomp(body, destination.first(count))) return std::nullopt;
+    return count;
 }
 
 std::optional<PictureHeader> read_picture_header(Bytes file) {
@@ -87,21 +83,6 @@ std::optional<Palette> read_palette(Bytes file) {
     if (data.size() < palette.size()) return std::nullopt;
     std::ranges::transform(data.first(palette.size()), palette.begin(), [](std::uint8_t level) { return level >> 2; });
     return palette;
-}
-
-std::optional<std::size_t> read_pixels(Bytes file, std::span<std::uint8_t> destination) {
-    return unpack(file, destination, false);
-}
-
-std::optional<ImageBlock> read_brush(Bytes file) {
-    const auto header = read_picture_header(file);
-    const Bytes body = find_body(file);
-    if (!header || body.empty() || header->width > max_brush_width || header->height > max_block_side) {
-        return std::nullopt;
-    }
-    ImageBlock block(header->brush_width(), header->height);
-    if (!BodyReader(body, header->packed).read(block.pixels)) return std::nullopt;
-    return block;
 }
 
 } // namespace formats

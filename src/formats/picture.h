@@ -62,10 +62,4 @@ Bytes find_body(Bytes file);
 
 std::optional<Palette> read_palette(Bytes file);
 
-/// As DecompLbm, but a body that the header calls raw is copied as it is.
-std::optional<std::size_t> read_pixels(Bytes file, std::span<std::uint8_t> destination);
-
-/// A brush, raw or packed, with its width rounded up to even. Nothing if it is damaged or too large for a block.
-std::optional<ImageBlock> read_brush(Bytes file);
-
 } // namespace formats

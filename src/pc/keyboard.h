@@ -7,7 +7,6 @@ namespace pc {
 
 inline constexpr char backspace_key = '\b';
 inline constexpr char enter_key = '\r';
-inline constexpr char escape_key = '\x1b';
 
 enum ScanCode : std::uint8_t {
     scan_f1 = 0x3b,

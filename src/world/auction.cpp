@@ -38,7 +38,7 @@ TransferBid managers_bid(const Auction& auction, int manager) {
 Offer opening_offer(const player_rec& player, int club) {
     return {.salary = add_5_per_year(player_salary(player) - chance(salary_haggle), years_of_rises),
             .fee = player_value(player, team_staff_skill(club), Valuation::marked_up),
-            .term = longest_term};
+            .term = longest_contract};
 }
 
 void improve(Offer& offer) {
@@ -73,7 +73,7 @@ void limit_offer(Auction& auction, int manager) {
     const Money cash = get_available_cash(manager);
     offer.salary = std::min(offer.salary, cash);
     offer.fee = std::min(offer.fee, cash);
-    offer.term = std::clamp(offer.term, shortest_term, longest_term);
+    offer.term = std::clamp(offer.term, shortest_term, longest_contract);
 }
 
 std::vector<int> computer_bids(int wanted, Division division) {

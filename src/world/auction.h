@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "world/contracts.h"
 #include "world/dial.h"
 #include "world/manager.h"
 #include "world/money.h"
@@ -18,11 +19,10 @@ struct Offer {
 };
 
 inline constexpr int shortest_term = 1;
-inline constexpr int longest_term = 5;
 
 inline constexpr Dial salary_dial{.step = 100, .floor = 100};
 inline constexpr Dial fee_dial{.step = 10'000, .floor = 10'000};
-inline constexpr Dial term_dial{.step = 1, .floor = shortest_term, .ceiling = longest_term};
+inline constexpr Dial term_dial{.step = 1, .floor = shortest_term, .ceiling = longest_contract};
 
 enum class PlayerAnswer { okay, refuses_cash, refuses_club };
 

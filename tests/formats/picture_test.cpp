@@ -40,12 +40,12 @@ TEST(Picture, TheLowestCountRepeats129TimesAndTheLastRunIsCutToFit) {
     EXPECT_THAT(File(pixels.begin() + 129, pixels.end()), Each(9));
 }
 
-TEST(Picture, OnlyTheLaunchersReaderBelievesThatABodyIsRaw) {
+TEST(Picture, TheGamesReaderUnpacksEvenABodyThatIsCalledRaw) {
     const File file = picture(2, 2, false, {0xfd, 5, 6, 7});
     File pixels(4);
     EXPECT_EQ(DecompLbm(file, pixels), 4U);
     EXPECT_THAT(pixels, Each(5));
-    EXPECT_EQ(read_pixels(file, pixels), 4U);
+    EXPECT_TRUE(BodyReader(find_body(file), false).read(pixels));
     EXPECT_THAT(pixels, ElementsAre(0xfd, 5, 6, 7));
 }
 
@@ -56,10 +56,13 @@ TEST(Picture, ThePaletteHasSixBits) {
 }
 
 TEST(Picture, ABrushIsWidenedToEvenAndItsRunsCrossRows) {
-    const ImageBlock brush = read_brush(picture(3, 2, true, {0xfb, 4, 1, 8, 9})).value();
-    EXPECT_EQ(brush.width, 4);
-    EXPECT_THAT(brush.pixels, ElementsAre(4, 4, 4, 4, 4, 4, 8, 9));
-    EXPECT_FALSE(read_brush(picture(255, 1, false, File(256))));
+    const File file = picture(3, 2, true, {0xfb, 4, 1, 8, 9});
+    BodyReader body(find_body(file), true);
+    File row(read_picture_header(file).value().brush_width());
+    EXPECT_TRUE(body.read(row));
+    EXPECT_THAT(row, ElementsAre(4, 4, 4, 4));
+    EXPECT_TRUE(body.read(row));
+    EXPECT_THAT(row, ElementsAre(4, 4, 8, 9));
 }
 
 TEST(Picture, AFileThatIsCutShortAnywhereOrTooLargeIsRefused) {
@@ -68,13 +71,13 @@ TEST(Picture, AFileThatIsCutShortAnywhereOrTooLargeIsRefused) {
     ASSERT_TRUE(DecompLbm(whole, pixels));
     for (auto end = whole.begin(); end != whole.end(); ++end) {
         const File cut(whole.begin(), end);
-        EXPECT_FALSE(DecompLbm(cut, pixels) || read_brush(cut)) << cut.size();
+        EXPECT_FALSE(DecompLbm(cut, pixels)) << cut.size();
     }
     EXPECT_FALSE(read_palette(Bytes(whole).first(700)));
     EXPECT_FALSE(DecompLbm(whole, std::span(pixels).first(7)));
 
     File window(0x10000);
-    EXPECT_FALSE(read_pixels(picture(321, 200, false, window), window));
+    EXPECT_FALSE(DecompLbm(picture(321, 200, true, File(0x10000, 0x80)), window));
 }
 
 TEST(ImageBlocks, AreReadOneAfterAnotherUntilOneIsCutShort) {

@@ -4,9 +4,8 @@
 #include "screens/main_menu.h"
 #include "screens/options.h"
 #include "screens/start_menu.h"
-#include "support/machine.h"
+#include "support/managed_club.h"
 #include "support/other_settings.h"
-#include "support/seeded_world.h"
 #include "world/fixtures.h"
 #include "world/jobs.h"
 #include "world/run_options.h"
@@ -15,13 +14,7 @@
 
 namespace {
 
-class Office : public MachineTest {
-protected:
-    Office() {
-        seed_world();
-        add_human_manager(fixture_list[0].away);
-    }
-};
+using Office = ManagedClub;
 
 TEST_F(Office, ShowsTheComingFixtureAndFramesTheChairmanOfAClubInDebt) {
     const team_rec& opponents = teams[fixture_list[0].home];

@@ -1,8 +1,16 @@
 #include "support/paths.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 std::filesystem::path cd_directory() { return BUILD_DIR "/cd"; }
+
+std::vector<std::uint8_t> cd_file(std::string_view path) {
+    std::ifstream file(cd_directory() / path, std::ios::binary);
+    if (!file) throw std::runtime_error("the CD has no " + std::string(path));
+    return {std::istreambuf_iterator<char>(file), {}};
+}
 
 std::filesystem::path headless_directory() { return BUILD_DIR "/headless"; }
 

@@ -1,11 +1,8 @@
 #include "support/seeded_world.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
-#include "support/paths.h"
 #include "world/chance.h"
 #include "world/fixtures.h"
 #include "world/jobs.h"
@@ -13,12 +10,6 @@
 #include "world/team_file.h"
 #include "world/training_markers.h"
 #include "world/world.h"
-
-std::vector<std::uint8_t> cd_file(std::string_view path) {
-    std::ifstream file(cd_directory() / path, std::ios::binary);
-    if (!file) throw std::runtime_error("the CD has no " + std::string(path));
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 void seed_world(std::uint64_t seed) {
     seed_chance(seed);

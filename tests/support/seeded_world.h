@@ -1,11 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
-#include <vector>
 
-/// The contents of one of the built CD's files, such as "teams/soccer.Eng".
-std::vector<std::uint8_t> cd_file(std::string_view path);
+#include "support/paths.h"
 
 /// Sets up the standard clubs and their first season's fixtures as a new game does, with no human manager yet.
 /// An OtherSettings made beforehand decides the number of clubs.

@@ -85,7 +85,7 @@ void rise_and_fall() {
 }
 
 void stop_at_edges() {
-    if (MQ_ballx >= picture_width || MQ_bally >= picture_height) {
+    if (MQ_ballx >= screen_width || MQ_bally >= screen_height) {
         MQ_balldx = MQ_balldy = 0;
         // Before the shot, a ball that lies down there is only waiting to be struck.
         if (MQ_keeper_dive) MQ_ball_dead = true;

@@ -55,7 +55,7 @@ void MqDrawSprites() {
 
 void MqDrawSprite(int slot) {
     const auto [x, y] = position_of(slot);
-    if (x <= 0 || y <= 0 || x >= picture_width || y >= stage_bottom) return;
+    if (x <= 0 || y <= 0 || x >= screen_width || y >= stage_bottom) return;
     const SpriteType type = MQ_type[slot];
     const int image = MQ_type_offsets[type] + MQ_frame[slot] * MQ_type_directions[type] + MQ_direction[slot];
     draw_image(image, {x + MQ_xo[image], y + MQ_yo[image]});

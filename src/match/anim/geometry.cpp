@@ -31,7 +31,7 @@ std::optional<Direction> MqFaceTheGoal(Point from) {
 
 bool MqPlayerMove(int slot, int step) {
     const Point target = target_of(slot);
-    if (target.y < goal_line_y || target.y > picture_height || target == position_of(slot)) return false;
+    if (target.y < goal_line_y || target.y > screen_height || target == position_of(slot)) return false;
     MQ_x[slot] += step * sign(target.x - MQ_x[slot]);
     MQ_y[slot] += step * sign(target.y - MQ_y[slot]);
     return true;

@@ -83,7 +83,7 @@ void MqCreateAttacker(int slot) {
     const int rank = slot - MQ_attackers_start;
     MQ_type[slot] = type_attacker;
     set_target(slot, position_of(slot));
-    set_position(slot, {scatter(MQ_tox[slot], rank, picture_width), scatter(MQ_toy[slot], rank, stage_bottom)});
+    set_position(slot, {scatter(MQ_tox[slot], rank, screen_width), scatter(MQ_toy[slot], rank, stage_bottom)});
     MQ_countdown[slot] = run_steps * rank;
 }
 

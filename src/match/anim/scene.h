@@ -3,6 +3,7 @@
 #include <array>
 
 #include "match/engine/handover.h"
+#include "platform/screen.h"
 
 // The state of a highlight scene: what the behaviour writes and the drawing reads. Positions are pixels of the
 // picture, with the goal at the top. A scene's set-up overwrites only what it uses.
@@ -14,8 +15,6 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
-inline constexpr int picture_width = 320;
-inline constexpr int picture_height = 200;
 /// Nothing is drawn that stands on this row or below it.
 inline constexpr int stage_bottom = 160;
 inline constexpr int goal_line_y = 24;

@@ -36,7 +36,7 @@ void place_on_pitch(int slot) {
         const Point cell = is_usable_cell(position_of(slot)) ? position_of(slot) : random_cell(slot);
         set_position(slot, {pixel_in_cell(cell.x), pixel_in_cell(cell.y)});
         if (shoots_from_off_pitch(slot)) {
-            set_position(slot, {MQ_from_off_pitch_x, picture_height});
+            set_position(slot, {MQ_from_off_pitch_x, screen_height});
             return;
         }
     } while (MqAnyoneThere(slot) != 0);

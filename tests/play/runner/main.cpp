@@ -27,8 +27,7 @@ std::optional<Screenshot> screenshot; // of the program as it stands, once someb
 std::string place;
 
 void install_game() {
-    std::string name = fs::temp_directory_path() / "fwplay-XXXXXX";
-    directory = mkdtemp(name.data());
+    directory = make_scratch_directory();
     fs::copy(cd_directory() / "common", directory);
     const fs::path own_teams = cd_directory() / "teams" / ("soccer." + extension);
     fs::copy(fs::exists(own_teams) ? own_teams : cd_directory() / "teams/soccer.Eng", directory / "soccer.dat");

@@ -1,7 +1,6 @@
 #include "screenshot.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 #include <png.h>
@@ -28,10 +27,8 @@ struct Lettering {
     std::vector<Ink> inks;
 };
 
-formats::ImageBlock load_font(const char* name) {
-    std::ifstream file(cd_directory() / "common" / name, std::ios::binary);
-    const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(file), {});
-    return formats::read_font_rows(bytes).value();
+formats::ImageBlock load_font(const std::string& name) {
+    return formats::read_font_rows(cd_file("common/" + name)).value();
 }
 
 template <typename Visit>

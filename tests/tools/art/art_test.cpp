@@ -101,7 +101,9 @@ TEST(Art, TheBuiltOfficeIsTheSameAgainAndNetpbmReadsIt) {
 
 TEST(Art, AnOddBrushIsPaddedWithItsSeeThroughEntry) {
     const Output file = compile_brush(svg(3, 1, "<rect width='3' height='1' fill='@9'/>", "see-through='15'"));
-    EXPECT_THAT(formats::read_brush(file).value().pixels, ElementsAre(9, 9, 9, 15));
+    Output row(4);
+    EXPECT_TRUE(formats::Decomp(formats::find_body(file), row));
+    EXPECT_THAT(row, ElementsAre(9, 9, 9, 15));
 }
 
 TEST(Art, AFaultySourceIsRefusedWithItsLine) {
