@@ -47,7 +47,7 @@ int draws_of_a_match() {
 
 void draws_alone(benchmark::State& state) {
     const int draws = draws_of_a_match();
-    for ([[maybe_unused]] auto round : state) {
+    for (auto _ : state) {
         int sum = 0;
         for (int draw = 0; draw < draws; ++draw) sum += chance(100);
         benchmark::DoNotOptimize(sum);
@@ -59,7 +59,7 @@ BENCHMARK(draws_alone)->Unit(benchmark::kMicrosecond);
 void league_match(benchmark::State& state) {
     new_world();
     std::int64_t allocated = 0;
-    for ([[maybe_unused]] auto round : state) {
+    for (auto _ : state) {
         if (!find_league_fixture()) {
             state.PauseTiming();
             new_world();
@@ -75,7 +75,7 @@ void league_match(benchmark::State& state) {
 BENCHMARK(league_match)->Unit(benchmark::kMicrosecond);
 
 void whole_season(benchmark::State& state) {
-    for ([[maybe_unused]] auto round : state) {
+    for (auto _ : state) {
         new_world();
         play_unwatched_season();
     }

@@ -61,6 +61,12 @@ void print_player(int y, const player_rec& player) {
 
 void draw_team(int club) {
     open_notice();
+    list_team(club);
+}
+
+} // namespace
+
+void list_team(int club) {
     print_string16by16(0, 0, teams[club].name);
     rj_print16by16(319, 180, tr("EXIT"));
     if (build_settings().shows_ground_names && !is_human(club)) {
@@ -69,8 +75,6 @@ void draw_team(int club) {
     print_headings();
     for (int row = 0; row < row_count(club); ++row) print_player(player_rows.y_of(row), squad(club)[row]);
 }
-
-} // namespace
 
 void view_team(int club, TeamView view) {
     const bool may_bid = view == TeamView::open_to_bids && club != current_club();

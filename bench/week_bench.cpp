@@ -1,7 +1,9 @@
+// A week's accounts and unwatched matches with their results page, averaged over seasons. The aim is under 10 ms.
+
 #include <benchmark/benchmark.h>
 
-#include "new_game.h"
 #include "season/match_day.h"
+#include "start.h"
 #include "world/accounts.h"
 #include "world/close_season.h"
 #include "world/fixtures.h"
@@ -9,7 +11,6 @@
 
 namespace {
 
-// A week's accounts and unwatched matches with their results page, averaged over seasons. The aim is under 10 ms.
 void week(benchmark::State& state) {
     static const bool started = start_game();
     if (!started) return state.SkipWithError("the game cannot be set up");

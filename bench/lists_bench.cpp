@@ -2,13 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "new_game.h"
 #include "screens/fixtures.h"
 #include "screens/league_tables.h"
 #include "screens/player_list.h"
 #include "screens/shooters.h"
 #include "screens/top_twenty.h"
 #include "screens/transfers.h"
+#include "screens/view_team.h"
+#include "start.h"
 #include "world/fixtures.h"
 
 namespace {
@@ -37,5 +38,6 @@ BENCHMARK_CAPTURE(list, scorers, [] { top_20_shooters(Division::one, ScorerOrder
 BENCHMARK_CAPTURE(list, fixtures, [] { fixture_screen(0, Competition::division1); });
 BENCHMARK_CAPTURE(list, search, last_page_of_all_players);
 BENCHMARK_CAPTURE(list, squad, [] { show_player_list(true, {current_club(), teams[current_club()].squad_size}); });
+BENCHMARK_CAPTURE(list, view_team, [] { list_team(0); });
 
 } // namespace

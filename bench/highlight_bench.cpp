@@ -1,29 +1,20 @@
+// The fullest picture that there is: a corner with all twenty outfield players in view. The aim is under 0.2 ms.
+
 #include <array>
-#include <filesystem>
 
 #include <benchmark/benchmark.h>
 
-#include "host/headless/headless.h"
 #include "match/anim/anim.h"
 #include "match/anim/drawing.h"
 #include "match/anim/scene.h"
 #include "match/anim/set_up.h"
-#include "platform/emm.h"
-#include "platform/text.h"
+#include "start.h"
 #include "world/records.h"
 
 namespace {
 
-bool start_machine() {
-    host::feed_script([] { return "settle"; });
-    std::filesystem::current_path(CD_DIR "/common");
-    load_fonts();
-    return emm_test() && emm_alloc(emm_pages_needed) && MqOpenAll();
-}
-
-// The fullest picture that there is: a corner with all twenty outfield players in view. The aim is under 0.2 ms.
 void highlight_frame(benchmark::State& state) {
-    static const bool started = start_machine();
+    static const bool started = start_machine() && MqOpenAll();
     if (!started) return state.SkipWithError("the highlights cannot be loaded");
 
     std::array<player_rec, 1> squad{};
