@@ -21,3 +21,6 @@ void wait_with_pointer();
 
 /// All three in turn.
 void show_notice(int x, int y, NoticeLines lines);
+
+/// A notice on a band across whatever the screen shows, until a click or a key. The band stays.
+void show_banner(int x, int y, NoticeLines lines);

@@ -51,6 +51,5 @@ void begin_week() {
 void youth_generation(int manager) {
     if (!draw_youth_player(manager)) return;
     // Translators: one sentence in two lines of 20 big letters.
-    print_notice(0, 20, {tr("a youth player has"), tr("joined your squad")});
-    wait_with_pointer();
+    show_banner(0, 20, {tr("a youth player has"), tr("joined your squad")});
 }

@@ -2,6 +2,8 @@
 
 #include "match/live/formation_view.h"
 #include "pc/console.h"
+#include "platform/graph.h"
+#include "screens/results.h"
 #include "season/match_day.h"
 #include "season/new_week.h"
 #include "season/season.h"
@@ -132,6 +134,22 @@ TEST_F(Week, AStandThatReopensCountsForTheBoardWhichSellsOnlyTheDebtorsPlayers) 
     EXPECT_GE(teams[70].squad_size, builders_squad);
     EXPECT_LT(teams[71].squad_size, debtors_squad);
     EXPECT_LE(+debtor.loan, get_loan_limit(1));
+}
+
+TEST_F(Week, TheYouthPlayersNoticeHidesTheResultsBehindIt) {
+    managers[add_human_manager(70)].youth_investment = 5000;
+    const auto notice_over = [&](const std::function<void()>& draw_page) {
+        play({}, [&] {
+            for (draw_page();;) youth_generation(0);
+        });
+        return get_image(0, 20, screen_width - 1, 55);
+    };
+    const image_block over_results = notice_over([] {
+        open_results();
+        for (int fixture = 0; fixture < 8; ++fixture) list_result(fixture_list[fixture], 1000);
+    });
+    EXPECT_EQ(text_at(0, 40), "joined your squad");
+    EXPECT_EQ(over_results, notice_over(clear_screen));
 }
 
 TEST_F(Week, ALaterSeasonWithoutItsCalendarGoesOnWithTheOldList) {
