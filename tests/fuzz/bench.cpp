@@ -12,7 +12,7 @@
 #include "pc/program.h"
 #include "platform/mouse.h"
 #include "platform/text.h"
-#include "soak/luck.h"
+#include "support/luck.h"
 #include "support/paths.h"
 #include "support/seeded_world.h"
 #include "world/run_options.h"

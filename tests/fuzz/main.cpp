@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "fuzz/bench.h"
-#include "soak/luck.h"
+#include "support/luck.h"
 
 extern "C" {
 int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*test)(const std::uint8_t* data, std::size_t size));

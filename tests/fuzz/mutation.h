@@ -4,7 +4,7 @@
 #include <span>
 
 #include "fuzz/reader.h"
-#include "soak/luck.h"
+#include "support/luck.h"
 
 /// Mostly one at the edge of some range.
 std::uint8_t awkward_byte();

@@ -1,5 +1,5 @@
 #include "fuzz/bench.h"
-#include "soak/luck.h"
+#include "support/luck.h"
 
 namespace {
 

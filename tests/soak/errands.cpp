@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "soak/diary.h"
-#include "soak/luck.h"
+#include "support/luck.h"
 #include "world/auction.h"
 #include "world/formulas.h"
 #include "world/run_options.h"

@@ -4,7 +4,7 @@
 
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "soak/luck.h"
+#include "support/luck.h"
 
 namespace {
 

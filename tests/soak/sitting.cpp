@@ -7,8 +7,8 @@
 #include "season/game.h"
 #include "soak/diary.h"
 #include "soak/inspector.h"
-#include "soak/luck.h"
 #include "soak/player.h"
+#include "support/luck.h"
 #include "support/other_settings.h"
 #include "world/run_options.h"
 

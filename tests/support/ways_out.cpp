@@ -1,4 +1,4 @@
-#include "soak/ways_out.h"
+#include "support/ways_out.h"
 
 #include <map>
 
