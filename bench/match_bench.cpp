@@ -24,7 +24,7 @@ void new_world() {
     play_offs = {};
 }
 
-/// False if the season has no league fixture left.
+// False if the season has no league fixture left.
 bool find_league_fixture() {
     while (fixture_ptr < fixture_count && !is_league(current_fixture().competition)) ++fixture_ptr;
     return fixture_ptr < fixture_count;

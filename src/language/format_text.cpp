@@ -7,7 +7,7 @@ struct Placeholder {
     std::size_t width = 0;
 };
 
-/// Takes what follows a per cent sign off the front of the pattern.
+// Takes what follows a per cent sign off the front of the pattern.
 Placeholder take_placeholder(std::string_view& pattern) {
     Placeholder placeholder;
     if (pattern.starts_with('0')) placeholder.padding = '0';

@@ -44,7 +44,7 @@ void enter_directory(pc::DosBlock path_block) {
     select_disk(drive);
 }
 
-/// False if there is none, or none that makes sense.
+// False if there is none, or none that makes sense.
 bool read_choice_file() {
     cur_language = cur_teams = not_installed;
     ChoiceRecord record{};
@@ -56,7 +56,7 @@ bool read_choice_file() {
     return true;
 }
 
-/// Called after each copy, so that the file tells the truth even if the next one fails.
+// Called after each copy, so that the file tells the truth even if the next one fails.
 void write_choice_file() {
     if (cur_language == not_installed || cur_teams == not_installed) return;
     pc::File file = pc::create_file(choice_file);

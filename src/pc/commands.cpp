@@ -43,10 +43,10 @@ Words split_into_words(std::string_view text) {
     return words;
 }
 
-/// The length of a name's drive and directories.
+// The length of a name's drive and directories.
 std::size_t directory_length(std::string_view name) { return name.find_last_of(":\\/") + 1; }
 
-/// The names, without their directory, of the files that match a pattern.
+// The names, without their directory, of the files that match a pattern.
 Words matching_files(const std::string& directory, const std::string& pattern) {
     if (pattern.find_first_of("*?") == std::string::npos) return {pattern};
     Words names;
@@ -108,7 +108,7 @@ CommandResult bad_command() {
     return {bad_command_status, {}};
 }
 
-/// Whoever tells us to end while we wait means the program that we wait for.
+// Whoever tells us to end while we wait means the program that we wait for.
 int wait_for(pid_t program) {
     running_program = program;
     std::array<void (*)(int), ending_signals.size()> handlers{};
@@ -125,7 +125,7 @@ int wait_for(pid_t program) {
     return WIFEXITED(outcome) ? WEXITSTATUS(outcome) : signalled_status + WTERMSIG(outcome);
 }
 
-/// The first word is a program of the real machine. It starts in our current directory, and sees our drives.
+// The first word is a program of the real machine. It starts in our current directory, and sees our drives.
 CommandResult run_native(Words words) {
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());

@@ -43,7 +43,7 @@ fs::path root_of(int drive) {
     return {};
 }
 
-/// False if the name climbs above the root.
+// False if the name climbs above the root.
 bool walk(std::vector<std::string>& steps, std::string_view name) {
     if (name.find_first_of(slashes) == 0) steps.clear();
     while (!name.empty()) {

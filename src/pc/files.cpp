@@ -27,7 +27,7 @@ fs::path spelling_on_disk(const fs::path& directory, const fs::path& name) {
     return name;
 }
 
-/// A link that leads nowhere counts too: creating a file through it would make its target, wherever that is.
+// A link that leads nowhere counts too: creating a file through it would make its target, wherever that is.
 bool is_link_out_of(const fs::path& root, const fs::path& path) {
     std::error_code error;
     if (!fs::is_symlink(path, error)) return false;

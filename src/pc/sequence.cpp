@@ -13,7 +13,7 @@ constexpr int most_ticks_per_beat = 0x7fff;
 
 struct Damaged {};
 
-/// Throws Damaged instead of reading past its end.
+// Throws Damaged instead of reading past its end.
 struct Reader {
     std::span<const std::uint8_t> rest;
 
@@ -52,7 +52,7 @@ struct Reader {
     }
 };
 
-/// One that is neither a message nor a change of tempo still takes its time.
+// One that is neither a message nor a change of tempo still takes its time.
 struct TrackEvent {
     std::int64_t tick = 0;
     std::optional<host::MidiMessage> message;

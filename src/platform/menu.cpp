@@ -9,7 +9,7 @@ namespace {
 
 constexpr char live_mark = '*';
 
-/// The area of the button that the last new press chose. Only that one may repeat.
+// The area of the button that the last new press chose. Only that one may repeat.
 button_rec pressed_area;
 
 bool same_area(const button_rec& a, const button_rec& b) {

@@ -39,7 +39,7 @@ struct Press {
     int buttons;
 };
 
-/// What made the last press, for as long as holding it may repeat.
+// What made the last press, for as long as holding it may repeat.
 enum class Held { nothing, button, key };
 
 Held held = Held::nothing;

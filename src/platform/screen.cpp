@@ -11,7 +11,7 @@
 
 namespace {
 
-/// What a rectangle covers of the screen. The right and bottom edges lie outside it.
+// What a rectangle covers of the screen. The right and bottom edges lie outside it.
 struct Visible {
     int left = 0;
     int top = 0;

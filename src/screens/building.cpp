@@ -14,7 +14,7 @@ namespace {
 
 using Answer = std::array<std::string_view, 2>;
 
-/// A line of the form, with the stand's present figure.
+// A line of the form, with the stand's present figure.
 struct Line {
     std::string_view label;
     Money figure;

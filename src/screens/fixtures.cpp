@@ -13,7 +13,7 @@
 
 namespace {
 
-/// Counted from the end of a screen's buttons for its competitions.
+// Counted from the end of a screen's buttons for its competitions.
 enum FixtureButton { go_back, go_forward, leave };
 
 constexpr std::string_view view_help = translatable("VIEW FIXTURES");

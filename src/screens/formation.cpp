@@ -55,7 +55,7 @@ constexpr std::array<button_rec, first_style + style_count> formation_buttons{{
 
 constexpr int name_paper = 7;
 
-/// The lit one of a group of buttons, and the picture that it hides.
+// The lit one of a group of buttons, and the picture that it hides.
 struct Light {
     int button = first_preset;
     image_block hidden;
@@ -112,7 +112,7 @@ void copy_preset(int preset) {
     restore_screen();
 }
 
-/// The cell nearest to the figure that serves as the pointer.
+// The cell nearest to the figure that serves as the pointer.
 Cell cell_under_figure() {
     return {(mx - pitch_area.x1 + cell_width / 2) / cell_width, (my - pitch_area.y1 + cell_height / 2) / cell_height};
 }

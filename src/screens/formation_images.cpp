@@ -8,7 +8,7 @@
 
 namespace {
 
-/// What lies under a lit formation button and a lit style button.
+// What lies under a lit formation button and a lit style button.
 constexpr int saved_pixels = 24 * 16 + 42 * 16;
 
 using Images = std::vector<image_block>;

@@ -25,7 +25,7 @@ int ask_place_for(int row, const PlayerList& list) {
     return ask_row(row < players_on_pitch ? tr("MOVE TO ...") : tr("SUB TO ..."), places, RowReach::names);
 }
 
-/// Returns how many substitutions are left.
+// Returns how many substitutions are left.
 int move_row(int from, const PlayerList& list, int subs_left, std::span<squad_rec, squad_slots> entries) {
     const bool from_bench = from >= players_on_pitch;
     if (from >= list.count || (from_bench && subs_left <= 0)) return subs_left;

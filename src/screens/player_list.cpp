@@ -23,7 +23,7 @@ constexpr button_rec list_backing{7, 117, 27, 173};
 constexpr int goalkeeper_band = 112;
 constexpr int substitute_band = 116;
 constexpr int reserve_band = 117;
-/// By third of the pitch: attack, midfield, defence.
+// By third of the pitch: attack, midfield, defence.
 constexpr std::array outfield_bands{115, 114, 113};
 
 constexpr std::array substitute_shirts{12, 14, 15};

@@ -9,7 +9,7 @@
 
 namespace {
 
-/// A limit's box, into which it is typed, and its two arrows.
+// A limit's box, into which it is typed, and its two arrows.
 enum LimitButton { type_limit, raise_limit, lower_limit, buttons_per_limit };
 using LimitButtons = std::array<button_rec, buttons_per_limit>;
 
@@ -57,7 +57,7 @@ constexpr auto search_btns = [] {
     return buttons;
 }();
 
-/// As constant as `limits` is.
+// As constant as `limits` is.
 auto& limit_in_field(auto& limits, int field) {
     if (field == price_field) return limits.max_price;
     const int line = field / 2;

@@ -41,7 +41,7 @@ constexpr std::array<button_rec, 10> squad_buttons{{
     {197, 234, 162, 191, translatable("PLAY MATCH")},
 }};
 
-/// Made afresh for every step, since a sub-screen may change the squad's size.
+// Made afresh for every step, since a sub-screen may change the squad's size.
 PlayerList whole_squad() { return {current_club(), teams[current_club()].squad_size, last_venue(current_club())}; }
 
 void draw_squad_screen() { open_player_list("SQUAD2.DAT", whole_squad()); }

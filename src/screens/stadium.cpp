@@ -15,7 +15,7 @@
 
 namespace {
 
-/// One button for each stand, then a pair for each shop.
+// One button for each stand, then a pair for each shop.
 enum StadiumButton { first_shop_button = stand_count, leave = first_shop_button + 2 * shop_count };
 
 constexpr std::array<button_rec, leave + 1> stadium_buttons{{

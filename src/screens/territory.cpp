@@ -10,7 +10,7 @@
 
 namespace {
 
-/// The arrows stand in the order of EdgeMove.
+// The arrows stand in the order of EdgeMove.
 enum TerritoryButton { finish, first_arrow, other_player = first_arrow + 8 };
 
 constexpr std::string_view arrow_help = translatable("EDIT FOOTPRINT");

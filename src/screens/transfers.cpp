@@ -39,7 +39,7 @@ struct Market {
     TransferSearchLimits limits;
     bool listed_only = true;
     int page_start = 0;
-    std::vector<int> page; ///< the slots of the players on show
+    std::vector<int> page; // the slots of the players on show
 };
 
 std::string scouts_estimate(const player_rec& player) {

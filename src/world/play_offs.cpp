@@ -11,7 +11,7 @@ namespace {
 
 struct Contenders {
     Division division;
-    int best_place; ///< in the table, from 0: the first club that is not promoted outright
+    int best_place; // in the table, from 0: the first club that is not promoted outright
 };
 
 constexpr std::array<Contenders, play_off_divisions> contenders{

@@ -24,7 +24,7 @@ struct Header {
 };
 
 struct Progress {
-    std::array<std::int16_t, team_ref_count> places; ///< the six divisions, end to end
+    std::array<std::int16_t, team_ref_count> places; // the six divisions, end to end
     std::array<manager_rec, max_managers> managers;
     std::array<std::array<history_rec, season_count>, max_managers> history;
     std::int16_t num_managers;

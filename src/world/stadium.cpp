@@ -8,7 +8,7 @@ constexpr Dial profit_dial{.step = 1, .floor = 0, .ceiling = 999};
 constexpr Dial ticket_dial{.step = 10, .floor = 10, .ceiling = 19'990};
 constexpr int places_built_per_week = 100;
 
-/// By kind of works.
+// By kind of works.
 constexpr std::array<Money, 3> cost_per_place{100, 50, 60};
 
 int places_to_build(int manager, const Proposal& proposal) {

@@ -10,7 +10,7 @@ namespace {
 
 using File = std::vector<std::uint8_t>;
 
-/// The lengths are left zero: no reader may depend on them.
+// The lengths are left zero: no reader may depend on them.
 void add_chunk(File& file, std::string_view tag, const File& data) {
     file.insert(file.end(), tag.begin(), tag.end());
     file.insert(file.end(), 4, 0);

@@ -19,7 +19,7 @@ constexpr int launchers_fatal = 255;
 
 enum class Ending { plays_on, after_key, by_itself };
 
-/// What the window shows in turn. All but a last one before an ending `by_itself` wait for a key.
+// What the window shows in turn. All but a last one before an ending `by_itself` wait for a key.
 struct Outcome {
     std::vector<std::string> messages;
     Ending ending = Ending::plays_on;
@@ -28,7 +28,7 @@ struct Outcome {
 
 struct Case {
     std::string file;
-    Script route; ///< to where the file is needed
+    Script route; // to where the file is needed
     Outcome outcome;
     std::vector<std::string_view> words{};
     bool of_launcher = false;
@@ -169,7 +169,7 @@ char character_at(const host::Frame& frame, int x, int y) {
     return '\0';
 }
 
-/// The console's lines, as they can be read off the monitor.
+// The console's lines, as they can be read off the monitor.
 std::string lettering_in_window() {
     const host::Frame frame = host::monitor_frame();
     std::string text;

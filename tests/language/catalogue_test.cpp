@@ -24,7 +24,7 @@ std::vector<std::string_view> placeholders_of(std::string_view text) {
     return placeholders;
 }
 
-/// How many pixels from the start each word begins.
+// How many pixels from the start each word begins.
 std::vector<int> columns_of(std::string_view text) {
     std::vector<int> columns;
     for (std::size_t at = 0; at < text.size(); ++at) {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t longest_help_text = 19;
 
-/// Two small texts that are closer than this read as one word.
+// Two small texts that are closer than this read as one word.
 constexpr int least_gap = 2;
 
 bool has_glyph(Font font, char character) {
@@ -49,7 +49,7 @@ bool may_be_cut(const PrintedText& text, const button_rec& box) {
     return find_panel(name_fields, box) != nullptr || text.text == "PASSES SHOTS POSSESSION";
 }
 
-/// The text alone on an empty screen: 0 wherever it has no ink.
+// The text alone on an empty screen: 0 wherever it has no ink.
 std::vector<std::uint8_t> ink_of(const PrintedText& text) {
     std::vector<std::uint8_t> canvas(screen_size);
     const auto observer = std::exchange(text_observer, nullptr);

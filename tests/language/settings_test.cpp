@@ -24,7 +24,7 @@ class Settings : public MachineTest {
 protected:
     ~Settings() override { use_language(linked_language); }
 
-    /// The builds in whose new game something happens.
+    // The builds in whose new game something happens.
     static std::string builds_where(const std::function<bool()>& happens) {
         std::string names;
         for (const Build& build : all_builds) {

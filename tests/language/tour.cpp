@@ -106,7 +106,7 @@ void give_names(const Names& names) {
     manager_in_turn().scout.name = manager_in_turn().physio.name = names.staff;
 }
 
-/// The first week of a rich manager whose club has the first fixture, at home.
+// The first week of a rich manager whose club has the first fixture, at home.
 void start_afresh(const Names& names) {
     current_year = first_year;
     quit_flag = play_on;

@@ -23,7 +23,7 @@ TEST_P(Tour, EveryTextFitsItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(all_builds), build_name);
 
-/// How the messages begin that go to the console, where the tour does not look.
+// How the messages begin that go to the console, where the tour does not look.
 constexpr auto console_messages = std::to_array<std::string_view>({
     "%s - BY THE",  "CHEAT MODE",    "CORELEFT",    "GAME WILL SKIP", "Modifier set",        "range set",
     "ENTER SCORE",  "ERROR OPENING", "Error :",     "FILE ERROR",     "FIXTURE LIST CANNOT", "HIGHLIGHT ANIMATION",
@@ -31,7 +31,7 @@ constexpr auto console_messages = std::to_array<std::string_view>({
     "THIS PROGRAM", "TO RUN",        "UNABLE TO",   "Unable to",      "VERSION 3",           "WARNING",
 });
 
-/// In the tables of world/texts.h, but on no screen.
+// In the tables of world/texts.h, but on no screen.
 constexpr auto unused_texts = std::to_array<std::string_view>({"GLK", "DEF", "MID", "ATT", "ANY"});
 
 constexpr std::size_t shortest_cut_name = 8;
@@ -41,7 +41,7 @@ bool belongs_on_a_screen(std::string_view text) {
            std::ranges::none_of(console_messages, [&](std::string_view start) { return text.starts_with(start); });
 }
 
-/// A language in which each text is two bytes that nothing else has, so that what is drawn tells where it came from.
+// A language in which each text is two bytes that nothing else has, so that what is drawn tells where it came from.
 class Cipher {
 public:
     Cipher() {

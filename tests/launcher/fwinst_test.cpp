@@ -13,7 +13,7 @@ namespace {
 
 const std::string first_run = "Copying game files.\nCopying executable files.\nCopying teams files.\n";
 
-/// A small CD in "cd", whose games end with 10 plus their language's index, and an empty hard disk in "hd".
+// A small CD in "cd", whose games end with 10 plus their language's index, and an empty hard disk in "hd".
 class Launcher : public LauncherFilesTest {
 protected:
     Launcher() {

@@ -22,8 +22,8 @@ using Commands = std::deque<std::string>;
 
 std::string click_on_row(int row) { return click(60, 31 + 6 * row).command; }
 
-/// A manager who sits through a two-legged tie. In each leg he changes his formation and makes a substitution, he
-/// deals with whatever else comes up, and whenever play goes on after a break he checks the screen.
+// A manager who sits through a two-legged tie. In each leg he changes his formation and makes a substitution, he
+// deals with whatever else comes up, and whenever play goes on after a break he checks the screen.
 class WatchedTie : public MatchDayTest {
 protected:
     WatchedTie() {
@@ -140,7 +140,7 @@ private:
         return {"click 100 30", "run 400"};
     }
 
-    /// Brings on a substitute for an injured player, or on the manager's own wish for number 6.
+    // Brings on a substitute for an injured player, or on the manager's own wish for number 6.
     Commands use_squad_screen() {
         EXPECT_EQ(mlimit_bottom, 191);
         const auto eleven = squad(human_club).first(players_on_pitch);
@@ -181,14 +181,14 @@ private:
     std::vector<std::uint8_t> pitch = std::vector<std::uint8_t>(screen_size);
     std::array<int, 2> clubs{};
     Commands commands{"run 500"};
-    std::vector<std::string> breaks; ///< since the last check
+    std::vector<std::string> breaks; // since the last check
     std::array<host::Time, 2> views{};
     host::Time last_caption{};
     struct {
         int row = 0;
         std::string substitute;
     } last_change;
-    int changes = 0; ///< in this leg
+    int changes = 0; // in this leg
     int formation = 0;
     bool settled = false;
     bool checking = false;

@@ -34,7 +34,7 @@ Bytes midi_file(const Bytes& track) {
 struct Strike {
     int status = 0;
     int key = 0;
-    double ms = 0; ///< after the first
+    double ms = 0; // after the first
 };
 
 std::vector<Strike> strikes() {
@@ -87,7 +87,7 @@ protected:
         return *pc::read_file(cardtype == SoundCard::sound_blaster ? "MANAGER1.MID" : "MANAGER2.MID");
     }
 
-    /// Returns for how many milliseconds it has played.
+    // Returns for how many milliseconds it has played.
     double perform(const Bytes& music, const Script& script = {"run 100000"}) {
         EXPECT_TRUE(prepare_midi(music));
         pc::delay(0); // like the fade before the music, ends the rest into which earlier polling has fallen

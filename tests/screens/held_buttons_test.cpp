@@ -11,10 +11,10 @@
 
 namespace {
 
-/// Long enough for the press and two repeats.
+// Long enough for the press and two repeats.
 Step hold_for_three(int x, int y) { return hold(x, y, 505); }
 
-/// Long enough for the press and one repeat, which would undo a switch.
+// Long enough for the press and one repeat, which would undo a switch.
 Step hold_for_two(int x, int y) { return hold(x, y, 435); }
 
 class HeldButtons : public ManagedClub {

@@ -17,7 +17,7 @@ protected:
         for (int slot = 0; slot < teams[club].squad_size; ++slot) squad(club)[slot].name = std::string(1, 'A' + slot);
     }
 
-    /// The players' one-letter names, in line-up order.
+    // The players' one-letter names, in line-up order.
     std::string line_up() const {
         std::string letters;
         for (const player_rec& player : squad(club)) letters += player.name.view();
@@ -81,7 +81,7 @@ TEST_F(SquadScreen, ListsTheInjured) {
 
 class MatchSquadScreen : public SquadScreen {
 protected:
-    /// Returns the substitutions left.
+    // Returns the substitutions left.
     int change(int subs_left, const Script& script) {
         EXPECT_TRUE(play(script, [&] { subs_left = select_players_LITE(0, subs_left, entries); }));
         return subs_left;

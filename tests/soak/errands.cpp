@@ -37,7 +37,7 @@ Step type_number(Money number) { return "type " + std::to_string(number) + '\r';
 
 Step click_squad_row(int slot) { return click(50, 31 + 6 * slot); }
 
-/// The last step of an errand that cannot fail.
+// The last step of an errand that cannot fail.
 Step confirm(Deed deed, std::function<bool()> is_done) {
     return [=] {
         expect(is_done(), std::string("the screens were worked, yet nothing was ") + deed_names[index_of(deed)]);

@@ -14,7 +14,7 @@
 
 namespace {
 
-/// A game that uses so much of the processor without waiting for input hangs, and is ended by SIGPROF.
+// A game that uses so much of the processor without waiting for input hangs, and is ended by SIGPROF.
 void wind_watchdog() {
     constexpr itimerval patience{.it_interval = {}, .it_value = {.tv_sec = 60, .tv_usec = 0}};
     setitimer(ITIMER_PROF, &patience, nullptr);

@@ -67,7 +67,7 @@ std::string flaw_in_squads() {
     return {};
 }
 
-/// Surnames recur, so a player is known by all that stays with him from his first match to his retirement.
+// Surnames recur, so a player is known by all that stays with him from his first match to his retirement.
 using Identity = std::tuple<int, int, int, Position, std::string_view>;
 
 struct Known {
@@ -134,7 +134,7 @@ std::string flaw_in_calendar() {
     return {};
 }
 
-/// Asks the question of each cup in turn, giving it the cup's ties.
+// Asks the question of each cup in turn, giving it the cup's ties.
 std::string flaw_in_each_cup(std::string (*flaw_in_cup)(std::span<const fixture_rec>)) {
     for (int number = 0; number < competition_count; ++number) {
         const auto cup = static_cast<Competition>(number);

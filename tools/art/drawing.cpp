@@ -21,7 +21,7 @@ void remove_all(Element& element, std::string_view name) {
     for (Element& child : element.children) remove_all(child, name);
 }
 
-/// Turns each <include> into <defs> that hold the named file's elements. A file comes in only once.
+// Turns each <include> into <defs> that hold the named file's elements. A file comes in only once.
 void include_files(Element& root, std::set<std::string>& included) {
     for (Element& child : root.children) {
         if (child.name != "include") continue;
@@ -37,7 +37,7 @@ void include_files(Element& root, std::set<std::string>& included) {
     }
 }
 
-/// "16-23 32" gives 16 to 23 and 32.
+// "16-23 32" gives 16 to 23 and 32.
 std::vector<int> entry_list(const Element& element) {
     std::vector<int> entries;
     for (const std::string& range : split(element.get("entries"))) {

@@ -13,7 +13,7 @@ struct Layout {
     int rows;
     int paper;
     formats::GlyphCell (*cell)(char);
-    int glyph_count; ///< without the blank
+    int glyph_count; // without the blank
 };
 
 constexpr Layout layouts[] = {
@@ -22,11 +22,11 @@ constexpr Layout layouts[] = {
     {"wee", formats::wee_glyph_height, formats::font_paper, formats::wee_cell, 46},
 };
 
-/// A glyph's inks: one for the face of each row, the last serving for all below it.
+// A glyph's inks: one for the face of each row, the last serving for all below it.
 struct Style {
     std::vector<int> face;
-    std::vector<int> light; ///< edges that look up or to the left
-    std::vector<int> shade; ///< edges that look down or to the right
+    std::vector<int> light; // edges that look up or to the left
+    std::vector<int> shade; // edges that look down or to the right
     std::vector<int> outline;
 };
 

@@ -11,7 +11,7 @@ namespace {
 constexpr int farthest = 9999;
 constexpr int big_font_outline = 2;
 
-/// One path for each paint; the empty paint is the fill that the group inherits.
+// One path for each paint; the empty paint is the fill that the group inherits.
 class Paths {
 public:
     void add(const std::string& paint, int x, int y) {
@@ -40,7 +40,7 @@ int take_whole(Element& element, const std::string& attribute) {
     return element.number(element.take(attribute, "0"), -farthest, farthest);
 }
 
-/// A bare number is a palette entry; anything else is an SVG paint.
+// A bare number is a palette entry; anything else is an SVG paint.
 std::string paint_of(const std::string& ink) {
     return !ink.empty() && ink[0] >= '0' && ink[0] <= '9' ? "@" + ink : ink;
 }

@@ -47,7 +47,7 @@ Output preview_iff(const Place& place, formats::Bytes file) {
     return to_png(image, palette);
 }
 
-/// Sets the blocks out in rows, like words on a page.
+// Sets the blocks out in rows, like words on a page.
 Output preview_blocks(const Place& place, formats::Bytes file) {
     formats::ImageBlock page(pc::screen_width, 0);
     int left = block_gap;

@@ -14,7 +14,7 @@ namespace {
 constexpr int opaque = 255;
 constexpr int faintest_gradient = 4;
 
-/// Alpha in the top byte, and the colour already multiplied by it.
+// Alpha in the top byte, and the colour already multiplied by it.
 using Pixels = std::vector<std::uint32_t>;
 
 void check(const Place& place, GError* error) {
@@ -46,7 +46,7 @@ Pixels rasterise(const Drawing& drawing, std::string_view style) {
     return pixels;
 }
 
-/// A gradient shows wherever it makes a difference whether its stops are black or white.
+// A gradient shows wherever it makes a difference whether its stops are black or white.
 std::vector<bool> find_gradients(const Drawing& drawing) {
     const Pixels black = rasterise(drawing, ":not(.banded) > stop { stop-color: black !important }");
     const Pixels white = rasterise(drawing, ":not(.banded) > stop { stop-color: white !important }");

@@ -82,7 +82,7 @@ public:
         for (const char letter : home) lots.state = lots.state * 31 + letter;
     }
 
-    /// Gives the team its manager and the size of its squad, and returns the squad.
+    // Gives the team its manager and the size of its squad, and returns the squad.
     std::vector<player_rec> staff(team_rec& team, const Club& club) {
         SurnamePack& natives = pack(club.country, club.line);
         const Level& level = levels[index_of(club.division)];

@@ -20,7 +20,7 @@ const std::map<char, int> naturals{{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5}, {'G',
 
 using Chords = std::map<std::string, std::vector<int>>;
 
-/// A player or a drum, and how far it has come in a passage.
+// A player or a drum, and how far it has come in a passage.
 struct Voice {
     int channel = 0;
     int drum_key = 0;

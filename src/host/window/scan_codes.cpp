@@ -27,7 +27,7 @@ constexpr auto plain_keys = std::to_array<std::string_view>({
     "Keypad 1",   "Keypad 2", "Keypad 3", "Keypad 0",   "Keypad .",
 });
 
-/// A key that sends the prefix, and then the code of its plain twin.
+// A key that sends the prefix, and then the code of its plain twin.
 struct ExtendedKey {
     std::string_view name;
     std::string_view twin;

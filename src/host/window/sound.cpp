@@ -19,7 +19,7 @@ constexpr int buffer_frames = buffer_time * frames_per_second / std::chrono::sec
 constexpr int sample_zero = 128;
 constexpr float sample_gain = 0.5F / sample_zero;
 
-/// Shuts standard error while it lives: the system's sound libraries fill it with their search for a device.
+// Shuts standard error while it lives: the system's sound libraries fill it with their search for a device.
 class Hush {
 public:
     Hush() {
@@ -38,7 +38,7 @@ private:
     int kept = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
-/// What the program shares with the device's thread.
+// What the program shares with the device's thread.
 struct Mixer {
     Synthesiser synthesiser;
     Time last_fill{};

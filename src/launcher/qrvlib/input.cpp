@@ -13,7 +13,7 @@ constexpr int slow_repeats = 7;
 constexpr int slow_repeat_time = 350;
 constexpr int fast_repeat_time = 125;
 
-/// False if the first step turned out to be a mere click.
+// False if the first step turned out to be a mere click.
 bool wait_to_repeat(int steps_made) {
     if (steps_made == 1) return !debounce_quick();
     pause(steps_made <= 1 + slow_repeats ? slow_repeat_time : fast_repeat_time);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::string_view module_name = "lbm";
 
-/// The part of file_buffer, or the block of its own, that holds the file read last.
+// The part of file_buffer, or the block of its own, that holds the file read last.
 Bytes file_bytes;
 
 formats::PictureHeader read_picture_file(std::string_view name) {
@@ -28,7 +28,7 @@ bool take_body(const formats::PictureHeader& header, Buffer destination) {
     return formats::BodyReader(formats::find_body(file_bytes), false).read(destination);
 }
 
-/// The caller's block if it gave one, or else a new one, with the header written.
+// The caller's block if it gave one, or else a new one, with the header written.
 Buffer block_for(Buffer block, int width, int height, std::string_view name) {
     const std::size_t size = formats::block_header_size + width * height;
     if (block.empty()) block = jmalloc(size, module_name, __LINE__);

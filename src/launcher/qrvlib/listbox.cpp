@@ -70,7 +70,7 @@ void print_line(int slot) {
     }
 }
 
-/// Moves all lines but one, in strips that an image block can hold.
+// Moves all lines but one, in strips that an image block can hold.
 void move_lines(int from_slot, int to_slot) {
     const int right = text_x() + text_width();
     for (int x = text_x(); x <= right; x += formats::max_block_side) {

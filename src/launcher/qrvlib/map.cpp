@@ -19,7 +19,7 @@ bool is_sound(const MapHeader& map, std::size_t file_length) {
            file_length >= sizeof map + cell_count(map) * sizeof(std::int16_t);
 }
 
-/// Empty if there is no such tile.
+// Empty if there is no such tile.
 Bytes tile_block(const TileMap& map, int tile) {
     return tile >= 0 && tile < map.tiles ? map.tile_blocks.subspan(tile * block_size(map), block_size(map)) : Bytes{};
 }

@@ -19,7 +19,7 @@ constexpr int pointer_block_size =
 constexpr int start_x = 160;
 constexpr int start_y = 97;
 
-/// What mouse_ptr_image shows unless set_mouse_ptr() has put a caller's block there.
+// What mouse_ptr_image shows unless set_mouse_ptr() has put a caller's block there.
 Buffer own_pointer;
 
 void call_driver(pc::MouseFunction function, int cx = 0, int dx = 0) {

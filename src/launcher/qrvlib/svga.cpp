@@ -30,7 +30,7 @@ void make_pointer_linear(Buffer block, int offset) {
     std::memcpy(&block[offset], &address, sizeof address);
 }
 
-/// Cuts the row to the screen, and splits it where it crosses into another bank.
+// Cuts the row to the screen, and splits it where it crosses into another bank.
 void write_row(int x, int y, Bytes row) {
     const int left = std::max(x, 0);
     const int count = std::min<int>(x + row.size(), screen_width) - left;

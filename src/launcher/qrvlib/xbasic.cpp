@@ -16,7 +16,7 @@ void fill_screen(Buffer buffer, int colour) {
     Canvas::narrow(buffer).fill(0, 0, pc::screen_width - 1, pc::screen_height - 1, colour);
 }
 
-/// Brings the two sides of an outline onto the screen. False if the outline is not to be drawn.
+// Brings the two sides of an outline onto the screen. False if the outline is not to be drawn.
 bool clip_sides(int& low, int& high, int last) {
     const auto inside = [last](int side) { return side > 0 && side < last; };
     if ((low < 0 && !inside(high)) || (high > last && !inside(low))) return false;

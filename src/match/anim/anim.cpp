@@ -34,7 +34,7 @@ Pace machine_pace() {
     return {1, 20};
 }
 
-/// The key that ends a pause is good for nothing else.
+// The key that ends a pause is good for nothing else.
 char poll_key() {
     if (!pc::key_waiting()) return 0;
     const char key = pc::read_key().character;
@@ -44,7 +44,7 @@ char poll_key() {
     return key;
 }
 
-/// False if the player quits.
+// False if the player quits.
 bool play_frames() {
     const Pace pace = machine_pace();
     MQ_end_countdown = frames_after_play;

@@ -18,7 +18,7 @@ namespace {
 constexpr int colour_planes = 5;
 constexpr int figure_size = 32;
 
-/// Cells of one size, side by side in rows.
+// Cells of one size, side by side in rows.
 struct CellGrid {
     SheetCell first;
     int columns = 1;
@@ -39,7 +39,7 @@ struct Store {
     bool overflowed = false;
 };
 
-/// Returns the number of the first image.
+// Returns the number of the first image.
 int cut(const CellGrid& grid, Store& store) {
     const int first_image = store.next_image;
     for (int i = 0; i < grid.columns * grid.rows; ++i) {

@@ -16,7 +16,7 @@ void kick_off(Match& match) {
     match.tell(Event::kick_off, announced);
 }
 
-/// From a quarter of his pace and stamina in the smallest zones to all of it in the largest.
+// From a quarter of his pace and stamina in the smallest zones to all of it in the largest.
 void tire(squad_rec& entry) {
     const int divisor = 4 - zone_class(entry);
     entry.attributes.pace -= entry.attributes.pace / divisor;

@@ -26,7 +26,7 @@ int injury_risk(const squad_rec& entry) {
     return entry.attributes.stamina / divisors[zone_class(entry)];
 }
 
-/// Only a human manager's players get hurt, but the draw is made for all.
+// Only a human manager's players get hurt, but the draw is made for all.
 void risk_injury(Match& match, int side, int victim) {
     Side& fouled = match.sides[side];
     squad_rec& entry = entries_of(side)[victim];

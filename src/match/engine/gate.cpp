@@ -11,7 +11,7 @@ namespace {
 
 constexpr Money away_share_per_spectator = 5;
 
-/// The seats or the terrace of one stand.
+// The seats or the terrace of one stand.
 struct Places {
     int count;
     int price;
@@ -45,7 +45,7 @@ float sell_tickets(manager_rec& manager, const Places& places, float demand) {
     return spectators;
 }
 
-/// Shops that ask for no profit at all make none, as a free ticket takes nothing.
+// Shops that ask for no profit at all make none, as a free ticket takes nothing.
 Money shop_income(const manager_rec& manager, float spectators) {
     const int levels = manager.profit_levels[0] + manager.profit_levels[1] + manager.profit_levels[2];
     if (levels == 0) return 0;

@@ -11,7 +11,7 @@
 
 namespace {
 
-/// The row, as each side sees it, from which its passes go long. Side B's is one row further forward.
+// The row, as each side sees it, from which its passes go long. Side B's is one row further forward.
 constexpr std::array long_pass_row{20, 19};
 
 struct Contender {
@@ -19,7 +19,7 @@ struct Contender {
     int strength;
 };
 
-/// In place of a branch that would be foreseen wrongly half of the time.
+// In place of a branch that would be foreseen wrongly half of the time.
 constexpr int pick(bool first, int a, int b) { return b ^ ((a ^ b) & -int{first}); }
 
 int strength_of(const squad_rec& entry) { return (entry.attributes.pace + entry.attributes.control) / 2; }
@@ -33,7 +33,7 @@ Contender call_contender(int side, Cell ball) {
     return {owner, on_goal_line ? entry.attributes.saving + entry.attributes.pace : strength_of(entry)};
 }
 
-/// Equal draws go to side B.
+// Equal draws go to side B.
 int duel_winner(int strength_a, int strength_b) {
     if (strength_a == 0 || strength_b == 0) return strength_a > 0 ? side_a : side_b;
     const int draw_a = chance(strength_a);
@@ -51,7 +51,7 @@ void give_ball(match_state& play, int side, int entry) {
     ++entries_of(side)[entry].successes;
 }
 
-/// False if nobody is there to win it.
+// False if nobody is there to win it.
 bool contest_loose_ball(Match& match) {
     const Cell ball = match.play.ball();
     const std::array contenders{call_contender(side_a, ball), call_contender(side_b, ball)};

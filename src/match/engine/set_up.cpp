@@ -37,7 +37,7 @@ void fill_entries(SquadEntries& entries, int club) {
     }
 }
 
-/// Late in the season the cups go hard with a club that has the League Cup or leads the league.
+// Late in the season the cups go hard with a club that has the League Cup or leads the league.
 bool has_had_its_share(int club) {
     constexpr int league_cup_final_week = 32;
     constexpr int last_league_week = 38;

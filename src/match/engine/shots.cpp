@@ -12,7 +12,7 @@ constexpr int stays_near_goal_percent = 5;
 constexpr int corner_goal_percent = 50;
 constexpr int catching_margin = 10;
 
-/// The nearest row to which a goal kick comes, as the side that shot sees it. It is row 11 of the grid for both.
+// The nearest row to which a goal kick comes, as the side that shot sees it. It is row 11 of the grid for both.
 constexpr std::array goal_kick_row{11, 12};
 
 enum Deflection { for_a_corner, parried, punched, deflection_count };

@@ -17,7 +17,7 @@ Attributes training_levels(int club) {
     return levels;
 }
 
-/// The highest draw of a hundred that changes the skill, in thousandths so that no rounding comes into it.
+// The highest draw of a hundred that changes the skill, in thousandths so that no rounding comes into it.
 int change_threshold(int level, int skill, int aptitude) {
     const int taught = level * aptitude;
     const int self_taught = 100 * level + 10 * aptitude;

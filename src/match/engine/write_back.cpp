@@ -22,7 +22,7 @@ void write_back_players(int club, const SquadEntries& entries) {
     }
 }
 
-/// Only a win gains support: a draw loses it for both clubs.
+// Only a win gains support: a draw loses it for both clubs.
 void move_support(int a, int b, Score score) {
     constexpr double step = 0.01;
     teams[a].support += score.a > score.b ? step : -step;

@@ -8,7 +8,7 @@ namespace {
 
 using RowOfAverages = std::array<std::uint8_t, pitch_columns>;
 
-/// The player's average in the columns of his zone, and 0 in the others.
+// The player's average in the columns of his zone, and 0 in the others.
 RowOfAverages claim_of(const formation_slot& slot, std::uint8_t average) {
     RowOfAverages claim;
     for (std::uint8_t x = 0; x < pitch_columns; ++x) claim[x] = ((x >= slot.xmin) & (x <= slot.xmax)) * average;

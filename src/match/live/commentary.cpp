@@ -45,7 +45,7 @@ constexpr auto remarks = std::to_array<Remark>({
     {Event::punches, translatable("%s PUNCHES THE"), translatable("BALL OUT")},
 });
 
-/// After a long name, the words that the panel has no room for go on to the next line.
+// After a long name, the words that the panel has no room for go on to the next line.
 void add_sentence(std::string_view text) {
     std::size_t end = text.size();
     while (prop_string_length(text.substr(0, end)) > commentary_width) {

@@ -13,13 +13,13 @@ namespace {
 constexpr int speed_step = 10;
 constexpr int slowest_speed = std::numeric_limits<std::int16_t>::max() / speed_step * speed_step;
 
-/// At full speed a half still takes some seconds, so that the button to slow down can be reached.
+// At full speed a half still takes some seconds, so that the button to slow down can be reached.
 constexpr int shortest_tick_ms = 4;
 
-/// So much lost time is made up by the next ticks. A longer gap was a break in play.
+// So much lost time is made up by the next ticks. A longer gap was a break in play.
 constexpr int most_lateness_ms = 30;
 
-/// When the tick in hand should have begun.
+// When the tick in hand should have begun.
 std::int64_t tick_due = 0;
 
 enum class Action { speed_up, slow_down, formation, substitution };

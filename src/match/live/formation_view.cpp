@@ -7,7 +7,7 @@
 
 namespace {
 
-/// The two ends of one column of the grid, on the screen.
+// The two ends of one column of the grid, on the screen.
 struct ColumnEnds {
     int near_x, near_y, far_x, far_y;
 };
@@ -35,7 +35,7 @@ constexpr std::array<ColumnEnds, pitch_columns> column_ends{{
 constexpr int feet_x = 4;
 constexpr int feet_y = 15;
 
-/// The home club plays away from the viewer. Its rows lie a little closer together than the visitors'.
+// The home club plays away from the viewer. Its rows lie a little closer together than the visitors'.
 Figure figure_for(int side, const formation_slot& slot) {
     const Cell cell = seen_by(side, {slot.x, slot.y});
     const float depth = 1 - static_cast<float>(cell.y) / (side == side_a ? pitch_rows : last_row);

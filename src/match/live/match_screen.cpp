@@ -45,7 +45,7 @@ void draw_commentary() {
     }
 }
 
-/// Side A's goal is at the left end.
+// Side A's goal is at the left end.
 void draw_ball_row(const match_state& state) {
     const int ball_colour = state.state == loose_ball ? white : kit_entries[state.state];
     for (int row = 0; row < pitch_rows; ++row) {

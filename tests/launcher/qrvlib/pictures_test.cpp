@@ -22,7 +22,7 @@ protected:
         return file;
     }
 
-    /// A map of 30 x 20 cells with three plain tiles of 16 x 16, in the colours 1 to 3. Its first cell is given.
+    // A map of 30 x 20 cells with three plain tiles of 16 x 16, in the colours 1 to 3. Its first cell is given.
     static void write_map(std::int16_t first_cell = 2) {
         pc::File file = pc::create_file("town.map");
         file.write_record(MapHeader{30, 20, 3, 16, 16, {"town.til"}});

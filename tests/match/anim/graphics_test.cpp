@@ -23,7 +23,7 @@ constexpr int ball_image = 32;
 
 class Sprites : public MachineTest {
 protected:
-    /// The back buffer holds the image there, wherever it is not see-through.
+    // The back buffer holds the image there, wherever it is not see-through.
     static bool shows(int image, Point corner) {
         const formats::ImageView block = sprite_image(image);
         for (int y = 0; y < block.height; ++y) {

@@ -21,7 +21,7 @@ constexpr int most_steps = 20 * 50 - steps_after_play;
 
 enum Kind { open_play, from_beyond, left_corner, right_corner, penalty, free_kick };
 
-/// Any cells that a formation or the engine can give, and some more.
+// Any cells that a formation or the engine can give, and some more.
 void hand_over_by_chance(Kind kind, int outcome) {
     constexpr int flags[] = {0, 0, scene_corner | scene_left_flag, scene_corner, scene_penalty, scene_free_kick};
     constexpr int attackers[] = {2, 1, 4, 4, 1, 1};
@@ -36,7 +36,7 @@ void hand_over_by_chance(Kind kind, int outcome) {
 
 bool ball_is_inside_goal() { return MQ_bally < goal_line_y && MQ_ballx >= left_post_x && MQ_ballx <= right_post_x; }
 
-/// Plays the scene, and says what a spectator would have found wrong with it.
+// Plays the scene, and says what a spectator would have found wrong with it.
 std::string find_fault() {
     set_up_scene();
     Point where_play_ended;

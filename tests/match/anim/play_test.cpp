@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(MqOpenAll());
     }
 
-    /// What MqPlayAnim returned.
+    // What MqPlayAnim returned.
     bool watch(const Script& script = {"settle"}) {
         bool result = false;
         EXPECT_TRUE(play(script, [&] { result = MqPlayAnim(0, 1); }));

@@ -23,7 +23,7 @@ constexpr int holder = 9;
 constexpr int marker = 4;
 constexpr int tries = 20'000;
 
-/// The smallest rectangle of the grid around some cells.
+// The smallest rectangle of the grid around some cells.
 struct Area {
     int left = pitch_columns, right = -1, top = pitch_rows, bottom = -1;
 
@@ -37,7 +37,7 @@ void PrintTo(const Area& area, std::ostream* out) {
     *out << "columns " << area.left << ".." << area.right << ", rows " << area.top << ".." << area.bottom;
 }
 
-/// Two sides of equal players on a pitch that nobody owns.
+// Two sides of equal players on a pitch that nobody owns.
 struct Play : testing::Test {
     void SetUp() override {
         seed_world();
@@ -69,7 +69,7 @@ struct Play : testing::Test {
         double percent = 0;
     };
 
-    /// Plays one step many times over, and sorts what came of it by the last event.
+    // Plays one step many times over, and sorts what came of it by the last event.
     template <typename Step>
     std::map<Event, Outcome> outcomes(int side, Cell cell, Step step) {
         std::map<Event, Outcome> found;

@@ -27,7 +27,7 @@ void level_squad(int club, int value) {
     for (player_rec& player : squad(club)) std::ranges::fill(player.attributes, value);
 }
 
-/// What each side's entries have gained on its players.
+// What each side's entries have gained on its players.
 std::array<int, 2> bonuses_in(Competition competition, int a, int b) {
     take_fixture(competition, a, b);
     set_up_match(a, b);
@@ -106,7 +106,7 @@ TEST(ZoneMap, GivesACellToTheBestPlayerWhoCoversIt) {
     EXPECT_EQ(cell_owner(side_b, {15 - 8, 23 - 14}), 7);
 }
 
-/// The share of skills that one training changes, in per cent; negative if they fall.
+// The share of skills that one training changes, in per cent; negative if they fall.
 double training_effect(int club, int skill, int aptitude, int age) {
     constexpr int trainings = 500;
     int change = 0;

@@ -13,7 +13,7 @@ using testing::Ge;
 using testing::Le;
 
 struct Controls : MatchDayTest {
-    /// Plays the first half under the script, up to its report.
+    // Plays the first half under the script, up to its report.
     void watch(Script script) {
         anims_on = false;
         for (player_rec& player : squad(computer_club)) player.attributes.tackling = 1; // no foul, so no injury stop

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int most_passes = 20'000;
-/// No program of ours ends with this, so a sanitizer's finding cannot pass for an expected status.
+// No program of ours ends with this, so a sanitizer's finding cannot pass for an expected status.
 constexpr int sanitizer_status = 99;
 
 std::string extension = "Eng";
@@ -33,7 +33,7 @@ void install_game() {
     fs::copy(fs::exists(own_teams) ? own_teams : cd_directory() / "teams/soccer.Eng", directory / "soccer.dat");
 }
 
-/// Makes the directory a CD whose games are the headless ones, with the hard disk in its folder "hd".
+// Makes the directory a CD whose games are the headless ones, with the hard disk in its folder "hd".
 void insert_cd() {
     for (const fs::path& file : fs::directory_iterator(cd_directory())) {
         fs::copy(file.filename() == "exes" ? headless_directory() : file, directory / file.filename(),

@@ -15,7 +15,7 @@ struct Pixel {
     int y;
 };
 
-/// Pixels of a text that must all show one colour, and pixels beside them that must not.
+// Pixels of a text that must all show one colour, and pixels beside them that must not.
 struct Ink {
     std::vector<Pixel> same;
     std::vector<Pixel> other;
@@ -43,7 +43,7 @@ void for_each_pixel(std::string_view text, const formats::ImageBlock& font, form
     }
 }
 
-/// Each row has an ink of its own, which its paper does not show.
+// Each row has an ink of its own, which its paper does not show.
 Lettering small_lettering(std::string_view text) {
     static const formats::ImageBlock font = load_font("PROPFONT.DAT");
     Lettering lettering{.inks = std::vector<Ink>(formats::prop_glyph_height)};
@@ -54,7 +54,7 @@ Lettering small_lettering(std::string_view text) {
     return lettering;
 }
 
-/// Each of the font's colours is an ink, and the commonest two differ: a plain patch is no text.
+// Each of the font's colours is an ink, and the commonest two differ: a plain patch is no text.
 Lettering big_lettering(std::string_view text) {
     static const formats::ImageBlock font = load_font("BIGFONT.DAT");
     Lettering lettering{.inks = std::vector<Ink>(256)};

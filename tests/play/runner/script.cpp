@@ -13,7 +13,7 @@ struct Source {
     int line_number = 0;
 };
 
-/// Reads steps up to an "else", an "end" or the end of the file, and returns which it was; "" for the last.
+// Reads steps up to an "else", an "end" or the end of the file, and returns which it was; "" for the last.
 std::string read_block(Source& source, std::vector<Step>& steps) {
     for (std::string line; std::getline(source.lines, line);) {
         Step step;
