@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string complaints;
+bool guards_failed = false;
 
 int any_coordinate() { return between(-qrv::screen_width, 2 * qrv::screen_width); }
 
@@ -139,7 +140,12 @@ bool launcher_takes(const std::function<void()>& action) {
     qrv::mem_count = 0;
     qrv::file_buffer = {};
     complaints.clear();
-    qrv::errfile = [](std::string_view text) { complaints += text; };
+    guards_failed = false;
+    // A file may name another, so the report of a broken guard is told by where it stands, not by its words alone.
+    qrv::errfile = [](std::string_view text) {
+        guards_failed |= text.starts_with("Fatal Error :\nMemory Corruption!");
+        complaints += text;
+    };
 
     const bool fatal = run_with(press_enter, 0, [&] {
                            action();
@@ -148,7 +154,7 @@ bool launcher_takes(const std::function<void()>& action) {
     const bool names_a_file = complaints.starts_with("Fatal Error :\nCould not load ") ||
                               complaints.starts_with("Fatal Error :\nUnable to open ");
     require(!fatal || names_a_file, "the launcher names the file, but it says: " + complaints);
-    require(complaints.find("Memory Corruption") == std::string::npos, "the guards hold");
+    require(!guards_failed, "the guards hold");
     return !fatal;
 }
 
