@@ -39,7 +39,8 @@ struct Market {
     TransferSearchLimits limits;
     bool listed_only = true;
     int page_start = 0;
-    std::vector<int> page; // the slots of the players on show
+    std::vector<int> page;     // the slots of the players on show
+    bool past_the_end = false; // which shuts NEXT PAGE
 };
 
 std::string scouts_estimate(const player_rec& player) {
@@ -61,6 +62,14 @@ void print_player(int y, int slot) {
 void show_page(Market& market) {
     restore_screen(screen_bank);
     market.page = list_players(market.page_start, market.listed_only, market.limits);
+}
+
+// Whether the page is empty is noted only here: after a sale or a new search the same page is shown as it now is,
+// but the next page is still open or shut as it was.
+void turn_to(Market& market, int page_start) {
+    market.page_start = page_start;
+    show_page(market);
+    market.past_the_end = market.page.empty();
 }
 
 void open_list(Market& market) {
@@ -86,17 +95,16 @@ void approach_clicked_player(Market& market) {
 void follow_button(int button, Market& market, std::span<const image_block> position_images) {
     switch (button) {
     case next_page:
-        if (market.page.empty()) return;
-        market.page_start += page_size;
-        return show_page(market);
+        if (!market.past_the_end) turn_to(market, market.page_start + page_size);
+        return;
     case previous_page:
-        if (market.page_start == 0) return;
+        market.past_the_end = false;
+        if (market.page_start < page_size) return;
         market.page_start -= page_size;
         return show_page(market);
     case listed_or_all:
         market.listed_only = !market.listed_only;
-        market.page_start = 0;
-        return show_page(market);
+        return turn_to(market, 0);
     case open_player:
         return approach_clicked_player(market);
     case open_search:
@@ -117,6 +125,7 @@ void transfers() {
     }
     Market market;
     open_list(market);
+    market.past_the_end = market.page.empty();
     for (int button = 0; (button = screen_menu(trans_btns)) != leave;) {
         follow_button(button, market, *position_images);
         if (button != next_page && button != previous_page) debounce();

@@ -56,6 +56,24 @@ TEST_F(Market, PagesEndWithOneEmptyPageAndOnlyOtherClubsPlayersOpen) {
                      transfers));
 }
 
+TEST_F(Market, ANewSearchShowsThePageAsItNowIsButLeavesNextPageAsItWas) {
+    // Twenty-two players within the first limits, and twenty more who are too old for them.
+    for (int club = own_club - 20; club < own_club; ++club) {
+        squad(club)[0].age = 25;
+        squad(club)[1].age = 46;
+        squad(club)[0].transfer_listed = squad(club)[1].transfer_listed = true;
+    }
+    squad(other_club)[0].transfer_listed = squad(third_club)[0].transfer_listed = true;
+    squad(other_club)[0].age = squad(third_club)[0].age = 25;
+    const std::string_view first_of_third_page = squad(other_club)[0].name;
+
+    EXPECT_TRUE(play({next_page, next_page, shows(5, 10, "NO PLAYERS FOUND"), open_search, click(130, 75), "type 99",
+                      "key enter", leave, shows(5, 10, first_of_third_page), next_page,
+                      shows(5, 10, first_of_third_page), previous_page, shows(5, 10, squad(own_club - 10)[0].name),
+                      next_page, next_page, shows(5, 10, "NO PLAYERS FOUND"), leave},
+                     transfers));
+}
+
 TEST_F(Market, TheSearchNarrowsTheListByEachKindOfLimit) {
     // Each of the others misses one limit.
     const std::span<player_rec> alike = squad(other_club).first(6);
