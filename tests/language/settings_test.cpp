@@ -7,9 +7,11 @@
 #include "match/anim/scene.h"
 #include "match/engine/set_up.h"
 #include "match/live/commentary.h"
+#include "match/live/report.h"
 #include "platform/text.h"
 #include "screens/main_menu.h"
 #include "screens/stadium.h"
+#include "screens/view_team.h"
 #include "support/fixture_in_hand.h"
 #include "support/machine.h"
 #include "support/seeded_world.h"
@@ -64,6 +66,25 @@ TEST_F(Settings, OfTheScreens) {
     };
     EXPECT_EQ(names_the_ground(stadium_text), "English");
     EXPECT_EQ(names_the_ground([] { show_status(current_club()); }), "English");
+
+    // These two build a line round the name.
+    const auto mentions_the_ground = [this](const std::function<void(int club)>& draw) {
+        return builds_where([&, this] {
+            const int club = current_fixture().home;
+            printed.clear();
+            draw(club);
+            return std::ranges::any_of(printed, [&](const std::string& text) {
+                return text.find(teams[club].ground_name.view()) != std::string::npos;
+            });
+        });
+    };
+    EXPECT_EQ(mentions_the_ground(list_team), "English");
+    EXPECT_EQ(mentions_the_ground([this](int club) {
+                  Match match = set_up_match(club, current_fixture().away);
+                  match.play.half = 2;
+                  play({click(160, 100)}, [&] { show_report(match); });
+              }),
+              "English");
     EXPECT_EQ(builds_where([] { return prop_string_length("AE") < prop_string_length("EA"); }), "Danish");
 }
 
