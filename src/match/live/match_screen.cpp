@@ -61,9 +61,8 @@ void draw_clock(int tick) {
     print_count(prop_string_length(label) + 12, 155, tick / ticks_per_minute);
 }
 
-void draw_counts(int side, std::string_view label, int passes, int shots, int possession) {
+void draw_counts(int side, int passes, int shots, int possession) {
     const int y = counts_y[side];
-    print_text(186, y, label, white);
     print_count(199, y, passes);
     print_count(234, y, shots);
     print_count(265, y, possession / ticks_per_minute);
@@ -72,14 +71,16 @@ void draw_counts(int side, std::string_view label, int passes, int shots, int po
 } // namespace
 
 void match_view(const match_state& state, int a, int b) {
+    print_text(186, counts_y[side_a], tr("home club|H"), white);
+    print_text(186, counts_y[side_b], tr("away club|A"), white);
     draw_score(state, a, b);
     draw_commentary();
     draw_ball_row(state);
     draw_clock(state.tick);
     // Translators: three headings, 0, 35 and 66 pixels from the start; 120 pixels in all.
     print_on_panel(199, 117, tr("PASSES SHOTS POSSESSIONS"), 120);
-    draw_counts(side_a, tr("home club|H"), state.a_passes, state.a_shots, state.a_possession);
-    draw_counts(side_b, tr("away club|A"), state.b_passes, state.b_shots, state.b_possession);
+    draw_counts(side_a, state.a_passes, state.a_shots, state.a_possession);
+    draw_counts(side_b, state.b_passes, state.b_shots, state.b_possession);
 }
 
 void match_view(const Match& match) { match_view(match.play, match.club(side_a), match.club(side_b)); }

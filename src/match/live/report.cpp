@@ -25,9 +25,9 @@ constexpr int bar_height = 3;
 constexpr std::array bars_x{28, 180};
 constexpr int goals_offset = 73;
 
-void draw_bar(int x, int y, BarColours colours, int part, int whole) {
+void draw_bar(int x, int y, BarColours colours, double share) {
     const int bottom = y + bar_height - 1;
-    const int width = std::min(bar_width * part / whole, bar_width);
+    const int width = std::min(static_cast<int>(share * bar_width), bar_width);
     filled_rectangle(x, y, x + bar_width - 1, bottom, colours.trough);
     if (width > 0) filled_rectangle(x, y, x + width - 1, bottom, colours.fill);
 }
@@ -37,8 +37,10 @@ void draw_players(int side, int club) {
     for (int slot = 0; slot < std::min<int>(teams[club].squad_size, match_squad_size); ++slot) {
         const squad_rec& entry = entries_of(side)[slot];
         const int y = 68 + 7 * slot;
-        draw_bar(x, y, performance_bar, entry.successes, entry.involvements);
-        draw_bar(x, y + bar_height, stamina_bar, entry.attributes.stamina, 100);
+        const double performance =
+            entry.involvements == 0 ? 0 : static_cast<double>(entry.successes) / entry.involvements;
+        draw_bar(x, y, performance_bar, performance);
+        draw_bar(x, y + bar_height, stamina_bar, entry.attributes.stamina / 100.0);
         if (entry.goals != 0) print_text(x + goals_offset, y, std::to_string(entry.goals), white);
     }
 }
