@@ -1,6 +1,8 @@
 #include "world/fixtures.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cstring>
 
 #include "pc/files.h"
@@ -8,6 +10,25 @@
 #include "world/cups.h"
 #include "world/divisions.h"
 #include "world/validation.h"
+
+namespace {
+
+// Whether a cup names one club twice, so that it could meet itself. With 156 clubs two places of the European group
+// name one club.
+bool enters_a_club_twice(std::span<const fixture_rec> fixtures) {
+    std::array<std::bitset<undecided>, competition_count> entered;
+    for (const fixture_rec& fixture : fixtures) {
+        if (!is_cup(fixture.competition)) continue;
+        for (const int club : {fixture.home, fixture.away}) {
+            if (club == undecided) continue;
+            if (entered[index_of(fixture.competition)].test(club)) return true;
+            entered[index_of(fixture.competition)].set(club);
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 bool alloc_fixtures() { return allocate(fixture_list, fixture_count); }
 
@@ -26,17 +47,17 @@ bool generate_fixtures() {
 bool generate_fixtures(std::span<const fixture_rec> calendar) {
     fixture_ptr = 0;
     if (!is_valid_fixture_list(calendar, team_ref_count)) return false;
-    // A saved list may hold both: a template that enters a club twice in a cup can have it meet itself.
-    const auto is_unfit = [](const fixture_rec& f) {
-        return f.is_played() || (f.has_both_sides() && f.home == f.away);
-    };
-    if (std::ranges::any_of(calendar, is_unfit)) return false;
+    if (std::ranges::any_of(calendar, &fixture_rec::is_played)) return false;
 
-    fixture_list.assign(calendar.begin(), calendar.end());
-    for (fixture_rec& fixture : fixture_list) {
+    std::vector<fixture_rec> season(calendar.begin(), calendar.end());
+    for (fixture_rec& fixture : season) {
         if (fixture.home != undecided) fixture.home = team_ref2index(fixture.home);
         if (fixture.away != undecided) fixture.away = team_ref2index(fixture.away);
     }
+    const auto plays_itself = [](const fixture_rec& f) { return f.has_both_sides() && f.home == f.away; };
+    if (std::ranges::any_of(season, plays_itself) || enters_a_club_twice(season)) return false;
+
+    fixture_list.assign(season.begin(), season.end());
     enter_european_qualifiers();
     return true;
 }

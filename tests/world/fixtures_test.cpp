@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include <gtest/gtest.h>
 
+#include "support/other_settings.h"
 #include "support/seeded_world.h"
 #include "world/cups.h"
 #include "world/divisions.h"
@@ -53,6 +55,10 @@ TEST_F(Fixtures, ADamagedTemplateLeavesTheListUntouched) {
         [](Calendar& list) { list[5].home_goals = 0; },
         [](Calendar& list) { list[find_fixture(Competition::uefa_cup) + 14].away = undecided; },
         [](Calendar& list) { list[find_fixture(Competition::play_off3)].competition = Competition::premier; },
+        [](Calendar& list) {
+            const int first = find_fixture(Competition::fa_cup);
+            list[find_fixture(Competition::fa_cup, first + first_round_ties)].away = list[first].home;
+        },
     };
     const Calendar before = fixture_list;
     for (const auto damage : faults) {
@@ -62,6 +68,24 @@ TEST_F(Fixtures, ADamagedTemplateLeavesTheListUntouched) {
         EXPECT_EQ(fixture_list, before);
     }
     EXPECT_TRUE(generate_fixtures(before));
+}
+
+TEST_F(Fixtures, WithFewerClubsTwoEuropeanPlacesThatNameOneClubAreNeverInOneCup) {
+    constexpr int smaller_world = 156;
+    constexpr int wrap = team_ref_count - smaller_world;
+    const auto bytes = cd_file("common/INITFIXT.DAT");
+    std::vector<fixture_rec> calendar(fixture_count);
+    std::memcpy(calendar.data(), bytes.data(), calendar.size() * sizeof(fixture_rec));
+    const auto first_round = std::ranges::find(calendar, Competition::uefa_cup, &fixture_rec::competition);
+    ASSERT_GE(first_round[0].away, smaller_world);
+    first_round[1].home = first_round[0].away - wrap;
+    EXPECT_TRUE(generate_fixtures(calendar));
+
+    OtherSettings other;
+    other.settings().club_count = smaller_world;
+    ASSERT_EQ(alloc_world(), WorldMemory::allocated);
+    assign_divisions();
+    EXPECT_FALSE(generate_fixtures(calendar));
 }
 
 TEST_F(Fixtures, ADrawMixesTheFirstRoundAndKeepsItsClubs) {

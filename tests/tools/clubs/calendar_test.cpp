@@ -119,10 +119,12 @@ TEST(Calendar, CupsHaveTheirRoundsWhereTheRulesLookForThem) {
         {Competition::european_cup, {16, 8, 4, 2, 1}, 0, play_off_pairing_week},
     };
     seed_world();
+    std::set<TieMode> modes;
     for (const Cup& cup : cups) {
         std::map<int, int> ties_by_week;
         for (const fixture_rec& tie : fixtures_of(cup.competition)) {
             ++ties_by_week[tie.week];
+            modes.insert(tie.tie_mode);
             EXPECT_NE(tie.tie_mode, TieMode::one_match);
             EXPECT_GE(tie.week, cup.earliest_week);
             EXPECT_LE(tie.week, cup.latest_week);
@@ -131,6 +133,8 @@ TEST(Calendar, CupsHaveTheirRoundsWhereTheRulesLookForThem) {
         for (const auto& [week, ties] : ties_by_week) rounds.push_back(ties);
         EXPECT_THAT(rounds, ElementsAreArray(cup.ties));
     }
+    EXPECT_EQ(modes.size(), 2U);
+    EXPECT_EQ(fixtures_of(Competition::fa_cup).back().week, play_off_pairing_week);
     for (const fixture_rec& last : std::span(fixture_list).last(play_off_divisions)) {
         EXPECT_EQ(last.tie_mode, TieMode::penalties);
     }
