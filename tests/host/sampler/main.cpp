@@ -8,6 +8,7 @@
 #include "platform/graph.h"
 #include "platform/menu.h"
 #include "platform/mouse.h"
+#include "until_the_end.h"
 
 namespace {
 
@@ -36,11 +37,4 @@ void run() {
 
 } // namespace
 
-int main() {
-    try {
-        run();
-    } catch (const pc::ProgramExit& ending) {
-        pc::print_line("orderly end");
-        return ending.code;
-    }
-}
+int main() { return run_until_the_end(run); }
