@@ -22,6 +22,7 @@ struct Header {
     std::int16_t year;
     std::int16_t week;
 };
+static_assert(sizeof(Header) == 6);
 
 struct Progress {
     std::array<std::int16_t, team_ref_count> places; // the six divisions, end to end
