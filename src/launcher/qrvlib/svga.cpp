@@ -51,6 +51,12 @@ void write_picture(int x, int y, Bytes pixels, int width, int height) {
     for (int row = 0; row < picture.height; ++row) write_row(x, y + row, picture.row(row));
 }
 
+// A bank number is a byte, so a card whose window moves in steps too small for the whole screen cannot be driven.
+bool banks_fit(std::uint32_t granularity) {
+    const std::uint32_t last_offset = screen_width * screen_height - 1;
+    return granularity > 0 && last_offset / granularity < no_bank;
+}
+
 void set_screen_size(int width, int height) {
     screen_width = width;
     screen_height = height;
@@ -85,6 +91,7 @@ bool super_vga_mode(int mode) {
     if (mode == mode_800_by_600) set_screen_size(800, 600);
     if (!getmodeinfo(mode)) exit_error("Unable to set svga mode!\n");
     svga_bank_granularity = word_at(modeinfoblock.bytes(), granularity_offset) * 1024;
+    if (!banks_fit(svga_bank_granularity)) exit_error("Unable to set svga mode!\n");
     if (!call_vbe({.ax = pc::vbe_set_mode, .bx = static_cast<std::uint16_t>(mode)})) return false;
     current_bank = no_bank; // setting a mode moves the window
     gfx_out = virt_screen;

@@ -29,7 +29,8 @@ bool getvesainfo();
 /// Returns whether the card can show the mode.
 bool getmodeinfo(int mode);
 
-/// A mode that the card cannot show is fatal. False if the BIOS refuses it all the same.
+/// A mode that the card cannot show is fatal, and so is one that needs more banks than a byte can number. False if the
+/// BIOS refuses it all the same.
 bool super_vga_mode(int mode);
 /// Also makes the screen, at 320 x 200, gfx_out again.
 void restore_initial_mode();

@@ -20,7 +20,8 @@ TEST_F(Svga, TheMonitorShowsTheVirtualScreenAcrossAllBanks) {
     struct Case {
         int mode, width, height, granularity;
     };
-    for (const Case& c : {Case{0x101, 640, 480, 64}, {0x103, 800, 600, 64}, {0x103, 800, 600, 4}}) {
+    for (const Case& c :
+         {Case{0x101, 640, 480, 64}, {0x103, 800, 600, 64}, {0x103, 800, 600, 4}, {0x103, 800, 600, 2}}) {
         pc::equipment().vesa_granularity = c.granularity;
         ASSERT_TRUE(super_vga_mode(c.mode));
         for (std::size_t i = 0; i < virt_screen.size(); ++i) virt_screen[i] = i % 251;
@@ -79,6 +80,12 @@ TEST_F(Svga, TellsWhatTheCardCanDo) {
     EXPECT_FALSE(getvesainfo());
     pc::equipment().vesa = true;
     EXPECT_EQ(fatal_message([] { super_vga_mode(0x105); }), "Unable to set svga mode!\n");
+
+    // Banks of 1 KB would number up to 468 on this screen.
+    for (const int granularity : {0, 1}) {
+        pc::equipment().vesa_granularity = granularity;
+        EXPECT_EQ(fatal_message([] { super_vga_mode(mode_800_by_600); }), "Unable to set svga mode!\n");
+    }
 }
 
 } // namespace
