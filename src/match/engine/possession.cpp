@@ -14,6 +14,9 @@ namespace {
 // The row, as each side sees it, from which its passes go long. Side B's is one row further forward.
 constexpr std::array long_pass_row{20, 19};
 
+// A row on towards the goal that the side attacks, on side A's grid.
+constexpr int forward(int side) { return 2 * side - 1; }
+
 struct Contender {
     int entry;
     int strength;
@@ -107,7 +110,7 @@ void play_possession(Match& match) {
     ++play.possession(side);
 
     const int row = row_seen_by(side, play.ball_y);
-    const Cell ahead{play.ball_x, row_seen_by(side, row - 1)};
+    const Cell ahead{play.ball_x, play.ball_y + forward(side)};
     if (row < shot_range && dares_go_for_goal(entries_of(side)[play.holder].attributes)) {
         go_for_goal(match, side);
     } else if (row == 0 || cell_owner(side, ahead) != play.holder) {

@@ -58,6 +58,7 @@ struct Play : testing::Test {
 
     static void cover_pitch(int side, int entry) {
         for (auto& row : side == side_a ? a_best_player : b_best_player) row.fill(entry);
+        for (auto& row : owners_on_grid[side]) row.fill(entry);
     }
 
     void put_ball(int side, Cell cell) {
