@@ -133,15 +133,18 @@ void apply_command(Match& match) {
 
 } // namespace
 
+// The winner of a loose ball plays on in the same tick.
 void play_tick(Match& match) {
-    if (match.play.state == loose_ball && !contest_loose_ball(match)) return drift(match.play);
+    if (match.play.state == loose_ball) {
+        if (match.pending_command != no_command) apply_command(match);
+        if (!contest_loose_ball(match)) return drift(match.play);
+    }
     play_possession(match);
 }
 
 [[gnu::flatten]] void play_to_whistle(Match& match) {
     while (match.play.tick < ticks_per_half) {
         match.tell(Event::tick_begins);
-        if (match.pending_command != no_command && match.play.state == loose_ball) apply_command(match);
         play_tick(match);
         ++match.play.tick;
         match.tell(Event::tick_ends);

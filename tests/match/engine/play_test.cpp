@@ -203,6 +203,8 @@ TEST_F(Play, ALooseBallDriftsUntilItIsWon) {
     std::ranges::fill(squada[goalkeeper_entry].attributes, 1);
     squada[goalkeeper_entry].attributes.saving = 250;
     EXPECT_EQ(winner_at({7, 12}), (MatchEvent{Event::wins_ball, side_a, goalkeeper_entry}));
+    EXPECT_EQ(match.play.a_possession, 1) << "the winner plays on in the same tick";
+    EXPECT_GT(events.size(), 1U);
 
     cover_pitch(side_b, marker);
     std::ranges::fill(squadb[marker].attributes, 1);
