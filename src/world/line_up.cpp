@@ -49,6 +49,23 @@ void reshuffle(std::span<player_rec> eleven) {
     }
 }
 
+// The order that compare_player_stats gives, with each player's average worked out once.
+void sort_best_first(std::span<player_rec> members) {
+    struct Ranked {
+        int average;
+        int slot;
+    };
+    std::array<Ranked, squad_slots> ranks{};
+    const auto ranked = std::span(ranks).first(members.size());
+    for (std::size_t slot = 0; slot < members.size(); ++slot)
+        ranked[slot] = {primary_average(members[slot]), static_cast<int>(slot)};
+    insertion_sort(ranked, [](const Ranked& a, const Ranked& b) { return three_way(b.average, a.average); });
+
+    std::array<player_rec, squad_slots> sorted;
+    for (std::size_t place = 0; place < members.size(); ++place) sorted[place] = members[ranked[place].slot];
+    std::ranges::copy(std::span(sorted).first(members.size()), members.begin());
+}
+
 void put_keeper_in_goal(std::span<player_rec> members) {
     const auto keeper = std::ranges::find_if(members, [](const player_rec& p) { return p.position == goalkeeper; });
     if (keeper != members.end()) std::swap(members.front(), *keeper);
@@ -67,7 +84,7 @@ int compare_player_types(const player_rec& a, const player_rec& b) {
 void select_computer_team(int club) {
     const auto members = squad(club);
     const auto eleven = members.first(std::min<std::size_t>(members.size(), players_on_pitch));
-    insertion_sort(members, compare_player_stats);
+    sort_best_first(members);
     insertion_sort(eleven, compare_player_types);
     teams[club].formation = is_human(club) ? 0 : preset_for(eleven);
     reshuffle(eleven);

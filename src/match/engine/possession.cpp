@@ -14,6 +14,9 @@ namespace {
 // The row, as each side sees it, from which its passes go long. Side B's is one row further forward.
 constexpr std::array long_pass_row{20, 19};
 
+// A row on towards the goal that the side attacks, on side A's grid.
+constexpr int forward(int side) { return 2 * side - 1; }
+
 struct Contender {
     int entry;
     int strength;
@@ -107,7 +110,7 @@ void play_possession(Match& match) {
     ++play.possession(side);
 
     const int row = row_seen_by(side, play.ball_y);
-    const Cell ahead{play.ball_x, row_seen_by(side, row - 1)};
+    const Cell ahead{play.ball_x, play.ball_y + forward(side)};
     if (row < shot_range && dares_go_for_goal(entries_of(side)[play.holder].attributes)) {
         go_for_goal(match, side);
     } else if (row == 0 || cell_owner(side, ahead) != play.holder) {
@@ -130,15 +133,18 @@ void apply_command(Match& match) {
 
 } // namespace
 
+// The winner of a loose ball plays on in the same tick.
 void play_tick(Match& match) {
-    if (match.play.state == loose_ball && !contest_loose_ball(match)) return drift(match.play);
+    if (match.play.state == loose_ball) {
+        if (match.pending_command != no_command) apply_command(match);
+        if (!contest_loose_ball(match)) return drift(match.play);
+    }
     play_possession(match);
 }
 
 [[gnu::flatten]] void play_to_whistle(Match& match) {
     while (match.play.tick < ticks_per_half) {
         match.tell(Event::tick_begins);
-        if (match.pending_command != no_command && match.play.state == loose_ball) apply_command(match);
         play_tick(match);
         ++match.play.tick;
         match.tell(Event::tick_ends);

@@ -43,4 +43,7 @@ ZoneMap zone_map(int club) {
 void best_player_map(int a, int b) {
     a_best_player = zone_map(a);
     b_best_player = zone_map(b);
+    owners_on_grid[side_a] = a_best_player;
+    for (int y = 0; y < pitch_rows; ++y)
+        std::ranges::reverse_copy(b_best_player[last_row - y], owners_on_grid[side_b][y].begin());
 }

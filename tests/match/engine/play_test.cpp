@@ -50,8 +50,15 @@ struct Play : testing::Test {
         }
     }
 
+    // The engine's settings are the program's: the next test is to find them as they were.
+    void TearDown() override {
+        shot_range = settings.first;
+        check_modifier = settings.second;
+    }
+
     static void cover_pitch(int side, int entry) {
         for (auto& row : side == side_a ? a_best_player : b_best_player) row.fill(entry);
+        for (auto& row : owners_on_grid[side]) row.fill(entry);
     }
 
     void put_ball(int side, Cell cell) {
@@ -92,6 +99,7 @@ struct Play : testing::Test {
 
     Match match;
     std::vector<MatchEvent> events;
+    const std::pair<int, int> settings{shot_range, check_modifier};
 };
 
 struct Landing {
@@ -195,6 +203,8 @@ TEST_F(Play, ALooseBallDriftsUntilItIsWon) {
     std::ranges::fill(squada[goalkeeper_entry].attributes, 1);
     squada[goalkeeper_entry].attributes.saving = 250;
     EXPECT_EQ(winner_at({7, 12}), (MatchEvent{Event::wins_ball, side_a, goalkeeper_entry}));
+    EXPECT_EQ(match.play.a_possession, 1) << "the winner plays on in the same tick";
+    EXPECT_GT(events.size(), 1U);
 
     cover_pitch(side_b, marker);
     std::ranges::fill(squadb[marker].attributes, 1);

@@ -8,6 +8,7 @@
 #include "support/fixture_in_hand.h"
 #include "support/other_settings.h"
 #include "support/seeded_world.h"
+#include "world/chance.h"
 #include "world/divisions.h"
 #include "world/training_markers.h"
 
@@ -140,6 +141,12 @@ TEST(Training, FollowsLevelAptitudeAndAge) {
     EXPECT_EQ(coach.training_count, 255);
     EXPECT_NE(b_heading, nobody_trained);
     EXPECT_EQ(a_heading, nobody_trained);
+
+    RandomGenerator follower = random_generator;
+    coaching(0, division_three_club);
+    for (int draw = 0; draw < skill_count * (teams[0].squad_size + teams[division_three_club].squad_size); ++draw)
+        follower.next();
+    EXPECT_EQ(follower, random_generator) << "one draw for each skill of each player";
 }
 
 } // namespace
