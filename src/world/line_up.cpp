@@ -30,9 +30,16 @@ constexpr std::array<FormationRule, 6> formation_rules{{
 constexpr int most_swaps = 3;
 constexpr int furthest_swap = 2;
 
-int preset_for(std::span<const player_rec> eleven) {
+// What the choice looks at, so that the players themselves are moved only once, at the end.
+struct Candidate {
+    int average;
+    Position position;
+    std::uint8_t slot;
+};
+
+int preset_for(std::span<const Candidate> eleven) {
     std::array<int, position_count> lines{};
-    for (const player_rec& player : eleven) lines[index_of(player.position)] += primary_average(player);
+    for (const Candidate& player : eleven) lines[index_of(player.position)] += player.average;
     const auto fits = [&](const FormationRule& rule) {
         const int middle = lines[index_of(rule.middle)];
         return lines[index_of(rule.weakest)] <= middle && middle <= lines[index_of(rule.strongest)];
@@ -40,7 +47,7 @@ int preset_for(std::span<const player_rec> eleven) {
     return std::ranges::find_if(formation_rules, fits)->preset;
 }
 
-void reshuffle(std::span<player_rec> eleven) {
+void reshuffle(std::span<Candidate> eleven) {
     for (int swaps = chance(most_swaps + 1); swaps > 0; --swaps) {
         const int a = chance(players_on_pitch);
         int b = a;
@@ -49,25 +56,8 @@ void reshuffle(std::span<player_rec> eleven) {
     }
 }
 
-// The order that compare_player_stats gives, with each player's average worked out once.
-void sort_best_first(std::span<player_rec> members) {
-    struct Ranked {
-        int average;
-        int slot;
-    };
-    std::array<Ranked, squad_slots> ranks{};
-    const auto ranked = std::span(ranks).first(members.size());
-    for (std::size_t slot = 0; slot < members.size(); ++slot)
-        ranked[slot] = {primary_average(members[slot]), static_cast<int>(slot)};
-    insertion_sort(ranked, [](const Ranked& a, const Ranked& b) { return three_way(b.average, a.average); });
-
-    std::array<player_rec, squad_slots> sorted;
-    for (std::size_t place = 0; place < members.size(); ++place) sorted[place] = members[ranked[place].slot];
-    std::ranges::copy(std::span(sorted).first(members.size()), members.begin());
-}
-
-void put_keeper_in_goal(std::span<player_rec> members) {
-    const auto keeper = std::ranges::find_if(members, [](const player_rec& p) { return p.position == goalkeeper; });
+void put_keeper_in_goal(std::span<Candidate> members) {
+    const auto keeper = std::ranges::find(members, goalkeeper, &Candidate::position);
     if (keeper != members.end()) std::swap(members.front(), *keeper);
 }
 
@@ -83,10 +73,23 @@ int compare_player_types(const player_rec& a, const player_rec& b) {
 
 void select_computer_team(int club) {
     const auto members = squad(club);
-    const auto eleven = members.first(std::min<std::size_t>(members.size(), players_on_pitch));
-    sort_best_first(members);
-    insertion_sort(eleven, compare_player_types);
+    std::array<Candidate, squad_slots> list;
+    const auto candidates = std::span(list).first(members.size());
+    for (std::size_t slot = 0; slot < members.size(); ++slot)
+        candidates[slot] = {primary_average(members[slot]), members[slot].position, static_cast<std::uint8_t>(slot)};
+    const auto eleven = candidates.first(std::min<std::size_t>(candidates.size(), players_on_pitch));
+
+    // The best first, then the eleven from the goalkeeper to the attackers, in the order of compare_player_stats and
+    // of compare_player_types.
+    insertion_sort(candidates, [](const Candidate& a, const Candidate& b) { return three_way(b.average, a.average); });
+    insertion_sort(eleven, [](const Candidate& a, const Candidate& b) {
+        return three_way(index_of(a.position), index_of(b.position));
+    });
     teams[club].formation = is_human(club) ? 0 : preset_for(eleven);
     reshuffle(eleven);
-    put_keeper_in_goal(members);
+    put_keeper_in_goal(candidates);
+
+    std::array<player_rec, squad_slots> ordered;
+    for (std::size_t place = 0; place < members.size(); ++place) ordered[place] = members[candidates[place].slot];
+    std::ranges::copy(std::span(ordered).first(members.size()), members.begin());
 }

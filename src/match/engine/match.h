@@ -19,6 +19,9 @@ inline constexpr std::array both_sides{side_a, side_b};
 
 constexpr int other_side(int side) { return 1 - side; }
 
+/// The side, or the other side if `other` holds, by arithmetic: the next tick's steps wait on the answer.
+constexpr int side_or_other(int side, bool other) { return side ^ static_cast<int>(other); }
+
 inline constexpr int goalkeeper_entry = 0;
 inline constexpr int ticks_per_half = 900;
 inline constexpr int ticks_per_minute = 20;

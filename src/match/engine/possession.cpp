@@ -1,6 +1,7 @@
 #include "match/engine/possession.h"
 
 #include <algorithm>
+#include <concepts>
 
 #include "match/engine/fouls.h"
 #include "match/engine/kicks.h"
@@ -23,7 +24,17 @@ struct Contender {
 };
 
 // In place of a branch that would be foreseen wrongly half of the time.
-constexpr int pick(bool first, int a, int b) { return b ^ ((a ^ b) & -int{first}); }
+template <std::integral Value>
+constexpr Value pick(bool first, Value a, Value b) {
+    return b ^ ((a ^ b) & -Value{first});
+}
+
+// The compiler would test a conjunction of comparisons one by one, with a branch on each. Seen through this, it is
+// one truth, tested once.
+bool as_one(bool truth) {
+    asm("" : "+r"(truth));
+    return truth;
+}
 
 int strength_of(const squad_rec& entry) { return (entry.attributes.pace + entry.attributes.control) / 2; }
 
@@ -40,7 +51,7 @@ Contender call_contender(int side, Cell ball) {
 int duel_winner(int strength_a, int strength_b) {
     if (strength_a == 0 || strength_b == 0) return strength_a > 0 ? side_a : side_b;
     const int draw_a = chance(strength_a);
-    return pick(draw_a > chance(strength_b), side_a, side_b);
+    return side_or_other(side_a, draw_a <= chance(strength_b));
 }
 
 void drift(match_state& play) {
@@ -61,13 +72,21 @@ bool contest_loose_ball(Match& match) {
     if (contenders[side_a].strength + contenders[side_b].strength == 0) return false;
 
     const int side = duel_winner(contenders[side_a].strength, contenders[side_b].strength);
-    give_ball(match.play, side, contenders[side].entry);
-    match.tell(Event::wins_ball, side, contenders[side].entry);
+    // Read from the array by the side, the winner would wait until the array had been written.
+    const int winner = pick(side == side_b, contenders[side_b].entry, contenders[side_a].entry);
+    give_ball(match.play, side, winner);
+    match.tell(Event::wins_ball, side, winner);
     return true;
 }
 
+// The second draw is made only when the first succeeds. Both are read ahead and the generator is moved on by one or
+// by two, for a branch on the first, nearly a toss-up, would be foreseen wrongly every other time.
 bool dares_go_for_goal(const Attributes& holder) {
-    return chance(100) + check_modifier <= holder.readiness && chance(100) + check_modifier <= holder.pace;
+    const RandomGenerator now = random_generator;
+    const bool ready = now.peek(100) + check_modifier <= holder.readiness;
+    const bool quick = now.peek<1>(100) + check_modifier <= holder.pace;
+    random_generator.state = pick(ready, now.after<2>().state, now.after<1>().state);
+    return as_one(ready & quick);
 }
 
 void pass(Match& match, int side, int row) {
@@ -96,7 +115,7 @@ void run(Match& match, int side, int row_ahead) {
 
     const int runners_draw = chance(strength_of(entry));
     const bool tackled = runners_draw < chance(tackling);
-    give_ball(play, pick(tackled, defence, side), pick(tackled, challenger, runner));
+    give_ball(play, side_or_other(side, tackled), pick(tackled, challenger, runner));
     play.ball_y = pick(tackled, play.ball_y, row_ahead);
 
     if (!match.is_watched()) return;

@@ -1,6 +1,7 @@
 #include "match/engine/zones.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "world/formulas.h"
 
@@ -44,6 +45,12 @@ void best_player_map(int a, int b) {
     a_best_player = zone_map(a);
     b_best_player = zone_map(b);
     owners_on_grid[side_a] = a_best_player;
-    for (int y = 0; y < pitch_rows; ++y)
-        std::ranges::reverse_copy(b_best_player[last_row - y], owners_on_grid[side_b][y].begin());
+    // Turning a row of sixteen cells round is swapping its halves and the eight cells in each.
+    static_assert(pitch_columns == 2 * sizeof(std::uint64_t));
+    for (int y = 0; y < pitch_rows; ++y) {
+        std::array<std::uint64_t, 2> halves;
+        std::memcpy(halves.data(), b_best_player[last_row - y].data(), sizeof halves);
+        halves = {__builtin_bswap64(halves[1]), __builtin_bswap64(halves[0])};
+        std::memcpy(owners_on_grid[side_b][y].data(), halves.data(), sizeof halves);
+    }
 }
