@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "world/chance.h"
 #include "world/formulas.h"
@@ -56,6 +57,37 @@ void reshuffle(std::span<Candidate> eleven) {
     }
 }
 
+// Equal players keep their order. Each player's place is the number of players who go before him, counted without a
+// branch that the processor would have to guess; his average and his slot make one number that no other player shares.
+void best_first(std::span<Candidate> candidates) {
+    std::array<int, squad_slots> keys{};
+    for (std::size_t slot = 0; slot < candidates.size(); ++slot)
+        keys[slot] = candidates[slot].average * squad_slots + (squad_slots - 1 - static_cast<int>(slot));
+    std::array<Candidate, squad_slots> sorted;
+    for (std::size_t slot = 0; slot < candidates.size(); ++slot) {
+        int place = 0;
+        for (const int key : keys) place += static_cast<int>(key > keys[slot]);
+        sorted[place] = candidates[slot];
+    }
+    std::ranges::copy(std::span(sorted).first(candidates.size()), candidates.begin());
+}
+
+// Each line keeps its order; the places are counted out in the same way.
+void by_position(std::span<Candidate> eleven) {
+    // One key more than there are players, never less than another: the compiler counts whole groups of four.
+    std::array<int, players_on_pitch + 1> keys;
+    keys.fill(std::numeric_limits<int>::max());
+    for (std::size_t place = 0; place < eleven.size(); ++place)
+        keys[place] = index_of(eleven[place].position) * players_on_pitch + static_cast<int>(place);
+    std::array<Candidate, players_on_pitch> sorted;
+    for (std::size_t place = 0; place < eleven.size(); ++place) {
+        int before = 0;
+        for (const int key : keys) before += static_cast<int>(key < keys[place]);
+        sorted[before] = eleven[place];
+    }
+    std::ranges::copy(std::span(sorted).first(eleven.size()), eleven.begin());
+}
+
 void put_keeper_in_goal(std::span<Candidate> members) {
     const auto keeper = std::ranges::find(members, goalkeeper, &Candidate::position);
     if (keeper != members.end()) std::swap(members.front(), *keeper);
@@ -81,10 +113,8 @@ void select_computer_team(int club) {
 
     // The best first, then the eleven from the goalkeeper to the attackers, in the order of compare_player_stats and
     // of compare_player_types.
-    insertion_sort(candidates, [](const Candidate& a, const Candidate& b) { return three_way(b.average, a.average); });
-    insertion_sort(eleven, [](const Candidate& a, const Candidate& b) {
-        return three_way(index_of(a.position), index_of(b.position));
-    });
+    best_first(candidates);
+    by_position(eleven);
     teams[club].formation = is_human(club) ? 0 : preset_for(eleven);
     reshuffle(eleven);
     put_keeper_in_goal(candidates);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "match/engine/match.h"
@@ -9,7 +10,7 @@
 Match set_up_match(int a, int b, Watcher watcher = {});
 
 /// 2 for 0, and at most 99.
-std::uint8_t fix_stats(std::uint8_t value);
+constexpr std::uint8_t fix_stats(std::uint8_t value) { return value == 0 ? 2 : std::min<std::uint8_t>(value, 99); }
 
 /// Puts every attribute of both squads through fix_stats(), for good.
 void check_stats(int a, int b);
