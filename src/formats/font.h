@@ -38,6 +38,24 @@ struct GlyphCell {
     bool operator==(const GlyphCell&) const = default;
 };
 
+/// How a glyph's pixels are coloured, in the game and in the launcher alike. Without a key the glyph keeps the font's
+/// own shades. With one, the pixels of the key's shade take the paper and the others the ink, which moves on by `step`
+/// each row down; an ink that comes out negative leaves them in the font's shade.
+struct GlyphInks {
+    int paper = -1;
+    int ink = -1;
+    int step = 0;
+    int key = -1;
+
+    /// A negative colour leaves the pixel beneath as it is.
+    [[nodiscard]] constexpr int colour_of(int shade, int row) const {
+        if (key < 0) return shade;
+        if (shade == key) return paper;
+        const int inked = ink + row * step;
+        return inked < 0 ? shade : inked;
+    }
+};
+
 /// The rows of a font file. Nothing if it is empty or cut short.
 std::optional<ImageBlock> read_font_rows(Bytes file);
 

@@ -18,12 +18,7 @@ constexpr int first_row_with_ring = 3;
 constexpr int stroke_colour = 31;
 constexpr int closed_up_big_advance = 9;
 
-struct Inks {
-    int bg = no_colour;
-    int fg = no_colour;
-    int step = 0;
-    int key = no_colour;
-};
+using Inks = formats::GlyphInks;
 
 char upper_case(char character) {
     return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
@@ -51,10 +46,9 @@ void draw_glyph(Canvas canvas, int x, int y, const image_block& font, formats::G
     const int bottom = std::min({cell.height, font.height - cell.y, screen_height - y});
     if (left >= right) return;
     for (int row = std::max(-y, 0); row < bottom; ++row) {
-        const int ink = inks.key >= 0 ? inks.fg + row * inks.step : no_colour;
         std::uint8_t* pixel = &canvas[(y + row) * screen_width + x + left];
         for (const int shade : formats::ImageView(font).row(cell.y + row).subspan(cell.x + left, right - left)) {
-            const int colour = shade == inks.key ? inks.bg : ink >= 0 ? ink : shade;
+            const int colour = inks.colour_of(shade, row);
             if (colour >= 0) *pixel = static_cast<std::uint8_t>(colour);
             ++pixel;
         }
@@ -64,7 +58,7 @@ void draw_glyph(Canvas canvas, int x, int y, const image_block& font, formats::G
 int draw_prop_character(Canvas canvas, int x, int y, char character, Inks inks) {
     formats::GlyphCell cell = prop_cell(character);
     if (is_ringed_a(character) && y >= first_row_with_ring) {
-        plot_pixel_to(canvas, x + ring_column, y, inks.fg);
+        plot_pixel_to(canvas, x + ring_column, y, inks.ink);
         ++y;
         --cell.height;
     }

@@ -19,30 +19,24 @@ constexpr int max_limited_length = 79;
 constexpr int box_margin = 3;
 constexpr int box_height = 8;
 
-struct Colours {
-    int background;
-    int foreground;
-    int step;
-    int mask;
-
-    int of(int pixel, int row) const {
-        if (mask < 0) return pixel;
-        if (pixel == mask) return background;
-        const int ink = foreground + row * step;
-        return ink < 0 ? pixel : ink;
-    }
-};
-
-int draw_glyph(int x, int y, Buffer font, formats::GlyphCell cell, const Colours& colours) {
+int draw_glyph(int x, int y, Buffer font, formats::GlyphCell cell, const formats::GlyphInks& inks) {
     const Canvas source = Canvas::narrow(font);
     const Canvas target = Canvas::narrow(gfx_out);
     for (int row = 0; row < cell.height; ++row) {
         for (int column = 0; column < cell.width; ++column) {
-            const int colour = colours.of(source.get(cell.x + column, cell.y + row), row);
+            const int colour = inks.colour_of(source.get(cell.x + column, cell.y + row), row);
             if (colour >= 0) target.put(x + column, y + row, colour);
         }
     }
     return cell.width;
+}
+
+// Glyph after glyph to the right. The width drawn.
+int draw_text(int x, int y, std::string_view text, Buffer font, formats::GlyphCell (*cell_of)(char),
+              const formats::GlyphInks& inks) {
+    int width = 0;
+    for (const char ch : text) width += draw_glyph(x + width, y, font, cell_of(ch), inks);
+    return width;
 }
 
 int start_for_end(int x, int width) { return std::max(x - width, 0); }
@@ -72,14 +66,11 @@ void free_fonts() {
 }
 
 void print_char16by16(int x, int y, char ch, int mask) {
-    draw_glyph(x, y, bigfont, formats::big_cell(ch), {no_colour, no_colour, 0, mask});
+    draw_glyph(x, y, bigfont, formats::big_cell(ch), {.key = mask});
 }
 
 void print_string16by16(int x, int y, std::string_view text, int mask) {
-    for (const char ch : text) {
-        print_char16by16(x, y, ch, mask);
-        x += big_glyph_size;
-    }
+    draw_text(x, y, text, bigfont, formats::big_cell, {.key = mask});
 }
 
 int print_colcharprop(int x, int y, char ch, int background, int foreground, int step, int mask) {
@@ -87,9 +78,7 @@ int print_colcharprop(int x, int y, char ch, int background, int foreground, int
 }
 
 int print_colstringprop(int x, int y, std::string_view text, int background, int foreground, int step, int mask) {
-    int width = 0;
-    for (const char ch : text) width += print_colcharprop(x + width, y, ch, background, foreground, step, mask);
-    return width;
+    return draw_text(x, y, text, propfont, formats::prop_cell, {background, foreground, step, mask});
 }
 
 int print_colcharwee(int x, int y, char ch, int background, int foreground, int step, int mask) {
@@ -97,9 +86,7 @@ int print_colcharwee(int x, int y, char ch, int background, int foreground, int 
 }
 
 int print_colstringwee(int x, int y, std::string_view text, int background, int foreground, int step, int mask) {
-    int width = 0;
-    for (const char ch : text) width += print_colcharwee(x + width, y, ch, background, foreground, step, mask);
-    return width;
+    return draw_text(x, y, text, weefont, formats::wee_cell, {background, foreground, step, mask});
 }
 
 int prop_string_length(std::string_view text) { return formats::prop_text_width(text); }
