@@ -178,6 +178,14 @@ TEST_F(Players, TheBestPlayAndTheBestKeeperGoesInGoal) {
     EXPECT_EQ(names_of(0), "GMMMMMMMMMMdMg");
 }
 
+TEST_F(Players, EqualPlayersKeepTheirOrder) {
+    for (const char* name : {"A", "B", "C"}) sign(0, all_rounder(name, defender, 20));
+    for (int i = 0; i < players_on_pitch; ++i) sign(0, all_rounder("M", midfielder, 60));
+    for (const char* name : {"x", "y", "z"}) sign(0, all_rounder(name, attacker, 20));
+    select_computer_team(0);
+    EXPECT_EQ(names_of(0).substr(players_on_pitch), "ABCxyz");
+}
+
 TEST_F(Players, AShortSquadStaysPacked) {
     for (int i = 0; i < 5; ++i) sign(0, all_rounder("M", midfielder, 30));
     for (int round = 0; round < 50; ++round) select_computer_team(0);
