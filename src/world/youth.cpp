@@ -26,6 +26,19 @@ std::optional<Division> youth_level(Money investment) {
     return std::nullopt;
 }
 
+// A free slot while the squad has one; then the place of its last injured player, so that each trainee makes one more
+// fit player. Null in a full squad with nobody injured.
+player_rec* trainee_place(int club) {
+    if (teams[club].squad_size < squad_slots) {
+        ++teams[club].squad_size;
+        return &squad(club).back();
+    }
+    for (int slot = squad_slots - 1; slot >= 0; --slot) {
+        if (!is_fit(squad(club)[slot])) return &squad(club)[slot];
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool squad_fit(int club) {
@@ -48,8 +61,9 @@ void create_youth(player_rec& player) {
 
 void add_trainees(int club, int count) {
     for (int added = 0; added < count; ++added) {
-        if (teams[club].squad_size < squad_slots) ++teams[club].squad_size;
-        create_youth(squad(club).back());
+        player_rec* place = trainee_place(club);
+        if (place == nullptr) return;
+        create_youth(*place);
     }
 }
 

@@ -11,7 +11,8 @@ int youths_required(int club);
 /// Fills the slot with an unpaid trainee of next to no skill.
 void create_youth(player_rec& player);
 
-/// In a full squad a trainee takes the place of the last player.
+/// Trainees join at the end of the squad until it is full, and then each takes the place of its last injured player;
+/// a full squad with nobody injured takes no more.
 void add_trainees(int club, int count);
 
 /// The weekly chance that the manager's youth investment bears fruit. True if a youngster has joined his squad.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -101,11 +102,36 @@ TEST_F(PlayerMoves, TraineesMakeUpTheFourteenButTheManagerMustPickThem) {
     EXPECT_EQ(+trainee.contract_years, 1);
     EXPECT_TRUE(std::ranges::all_of(trainee.attributes, [](int skill) { return skill >= 10 && skill <= 14; }));
 
+    add_trainees(club, 10);
     squad(club)[13].injury_weeks = 1;
-    add_trainees(club, 12);
     EXPECT_EQ(teams[club].squad_size, 24);
     EXPECT_FALSE(squad_fit(club));
     EXPECT_EQ(youths_required(club), 0);
+}
+
+TEST_F(PlayerMoves, TraineesFillTheFreeSlotsAndThenTakeTheLastInjuredPlayersPlaces) {
+    struct Case {
+        int size, first_injured, last_injured;
+        std::vector<int> trainees;
+    };
+    for (const Case& c : {Case{24, 12, 22, {22}}, Case{24, 10, 23, {20, 21, 22, 23}}, Case{23, 11, 22, {21, 22, 23}},
+                          Case{20, 8, 19, {18, 19, 20, 21, 22, 23}}}) {
+        teams[club].squad_size = c.size;
+        for (int slot = 0; slot < squad_slots; ++slot) {
+            player_rec& player = player_slots(club)[slot];
+            player.salary = 20'000; // a trainee's is 0
+            player.injury_weeks = slot >= c.first_injured && slot <= c.last_injured ? 2 : 0;
+        }
+
+        add_trainees(club, youths_required(club));
+        std::vector<int> trainees;
+        for (int slot = 0; slot < squad_slots; ++slot) {
+            if (player_slots(club)[slot].salary == 0) trainees.push_back(slot);
+        }
+        EXPECT_EQ(trainees, c.trainees) << c.size << " " << c.first_injured;
+        EXPECT_EQ(teams[club].squad_size, squad_slots);
+        EXPECT_EQ(youths_required(club), 0);
+    }
 }
 
 TEST_F(PlayerMoves, YouthPlayersComeOnlyForAnInvestmentAndUntilTheSquadIsFull) {
