@@ -24,11 +24,14 @@ bool is_setting(std::string_view word, std::string_view name) {
     return word.starts_with(name.substr(0, telling_letters));
 }
 
-// 0 if the name is not followed by a number of 16 bits.
+// The digits that follow the name, up to the first other character. 0 if there are none, as after a sign, or if they
+// make more than 16 bits.
 int number_after(std::string_view word, std::string_view name) {
     word.remove_prefix(std::min(name.size(), word.size()));
     std::int16_t number = 0;
-    std::from_chars(word.data(), word.data() + word.size(), number);
+    if (!word.empty() && std::isdigit(static_cast<unsigned char>(word.front()))) {
+        std::from_chars(word.data(), word.data() + word.size(), number);
+    }
     return number;
 }
 

@@ -57,6 +57,28 @@ TEST_F(Game, ReadsItsWordsFromTheRight) {
     EXPECT_EQ(pc::milliseconds() / 1000, 5);
 }
 
+TEST_F(Game, TakesOnlyTheDigitsThatFollowASettingsName) {
+    const int modifier = check_modifier;
+    const int range = shot_range;
+    constexpr int untouched = 99;
+    struct Case {
+        std::string_view word;
+        int modifier, range;
+    };
+    for (const Case& c :
+         {Case{"modifier12", 12, untouched}, Case{"modifier-7", 0, untouched}, Case{"modifierx", 0, untouched},
+          Case{"modifier7-", 7, untouched}, Case{"modi", 0, untouched}, Case{"range-3", untouched, 0},
+          Case{"range+3", untouched, 0}, Case{"range 3", untouched, 0}, Case{"range9", untouched, 9}}) {
+        check_modifier = untouched;
+        shot_range = untouched;
+        read_command_line(std::vector{c.word});
+        EXPECT_EQ(check_modifier, c.modifier) << c.word;
+        EXPECT_EQ(shot_range, c.range) << c.word;
+    }
+    check_modifier = modifier;
+    shot_range = range;
+}
+
 TEST_F(Game, SaysWhatTheMachineLacks) {
     struct Case {
         void (*cripple)(pc::Equipment&);
