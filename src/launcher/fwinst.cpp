@@ -148,6 +148,8 @@ void draw_screen() {
 }
 
 void input_string(int x, int y, std::string& buf, int len) {
+    // Keys pressed while the menu waited were not meant for the folder: a stray Enter would empty it at once.
+    pc::forget_keys();
     print_underscores(x, y, len);
     buf.clear();
     for (char key = pc::read_key_byte(); key != pc::enter_key; key = pc::read_key_byte()) {

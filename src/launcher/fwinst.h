@@ -11,7 +11,8 @@ int run_launcher();
 /// Draws the picture and the choices into gfx_out.
 void draw_screen();
 
-/// Takes up to `len` letters, hyphens and inner spaces in the big font, until Enter.
+/// Takes up to `len` letters, hyphens and inner spaces in the big font, until Enter; keys typed before the call are
+/// dropped.
 /// After a backspace it draws the line afresh on what the back screen holds.
 void input_string(int x, int y, std::string& buf, int len);
 

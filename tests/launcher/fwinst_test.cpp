@@ -48,6 +48,19 @@ protected:
     static std::string cfg(char language, char teams) { return {language, 0, 0, 0, teams, 0, 0, 0}; }
 
     static void add_clicks(Script& script, int count, int y) { script.insert(script.end(), count, click(160, y)); }
+
+    // Where the game is installed when the keys are typed at the menu, and then "ab" is typed in the folder line.
+    std::string folder_after(Script script) {
+        const std::string folder = fwinst::dir;
+        script.insert(script.end(), {"click 160 95", "type ab", "key enter", click(160, 165)});
+        play(script, launch);
+        std::string installed = "(none)";
+        for (const auto& entry : fs::recursive_directory_iterator("hd")) {
+            if (entry.path().filename() == "cfg") installed = fs::relative(entry.path().parent_path(), "hd").string();
+        }
+        fwinst::dir = folder;
+        return installed;
+    }
 };
 
 TEST_F(Launcher, InstallsWhatWasChosenAndHandsBackTheGamesStatus) {
@@ -77,6 +90,12 @@ TEST_F(Launcher, LeavesNoOldLettersOnTheScreen) {
     EXPECT_EQ(exit_code, 0);
     EXPECT_TRUE(fs::is_empty("hd"));
 }
+
+TEST_F(Launcher, TheFolderTakesNoLettersThatWereTypedAtTheMenu) {
+    EXPECT_EQ(folder_after({"type qq", "key enter"}), "ab");
+}
+
+TEST_F(Launcher, TheFolderTakesNoEnterThatWasPressedAtTheMenu) { EXPECT_EQ(folder_after({"key enter"}), "ab"); }
 
 TEST_F(Launcher, IsStillLegibleWithoutItsPicture) {
     fs::remove("bgnd.lbm");
