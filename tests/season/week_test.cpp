@@ -103,6 +103,28 @@ TEST_F(Week, AShortSquadGetsTraineesAndAnotherTurn) {
     EXPECT_TRUE(squad_fit(club));
 }
 
+TEST_F(Week, AFullSquadsTraineeTakesAnInjuredPlayersPlaceSoThatNoMoreAreNeeded) {
+    const int club = fixture_list[0].home;
+    add_human_manager(club);
+    for (int slot = teams[club].squad_size; slot < squad_slots; ++slot) create_youth(player_slots(club)[slot]);
+    teams[club].squad_size = squad_slots;
+    for (int slot = 12; slot <= 22; ++slot) squad(club)[slot].injury_weeks = 3;
+
+    const auto one_trainee_added = [&] {
+        EXPECT_EQ(text_at(115, 100), "1");
+        printed.clear();
+    };
+    const auto none_added = [&] {
+        EXPECT_TRUE(was_printed("PLAYERS ARE FIT"));
+        EXPECT_FALSE(was_printed("added"));
+    };
+    EXPECT_TRUE(play({play_match_button, one_trainee_added, anywhere, play_match_button, none_added, anywhere,
+                      options_button, click(100, 143)},
+                     [] { play_managers_fixtures(false); }));
+    EXPECT_EQ(youths_required(club), 0);
+    quit_flag = play_on;
+}
+
 TEST_F(Week, ResultsFillPagesOfElevenAndAnUndecidedTieIsPassedOver) {
     fixture_list[5].away = undecided;
     fixture_list[13].week = 1;
