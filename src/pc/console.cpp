@@ -74,4 +74,10 @@ void letter_console(host::Frame& frame) {
     }
 }
 
+void restart_console() {
+    cells = {};
+    cursor_column = cursor_row = 0;
+    printed.clear();
+}
+
 } // namespace pc

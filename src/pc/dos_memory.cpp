@@ -5,6 +5,7 @@
 #include <map>
 
 #include "pc/equipment.h"
+#include "pc/wiring.h"
 
 namespace pc {
 namespace {
@@ -41,6 +42,12 @@ void free_dos_memory(DosBlock block) { paragraphs_by_segment.erase(block.segment
 std::span<std::uint8_t> dos_memory(std::uint32_t address, std::size_t size) {
     const auto rest = std::span(memory).subspan(std::min<std::size_t>(address, memory.size()));
     return rest.first(std::min(size, rest.size()));
+}
+
+void restart_dos_memory() {
+    memory = {};
+    paragraphs_by_segment.clear();
+    last_selector = flat_data_selector;
 }
 
 } // namespace pc

@@ -7,6 +7,7 @@
 
 #include "pc/files.h"
 #include "pc/program.h"
+#include "pc/wiring.h"
 
 namespace pc {
 namespace {
@@ -96,6 +97,11 @@ void export_drives() {
         const fs::path root = root_of(drive);
         if (!root.empty()) setenv(variable_of(drive).c_str(), root.c_str(), 1);
     }
+}
+
+void restart_drives() {
+    current_drive.reset();
+    current_directories = {};
 }
 
 } // namespace pc

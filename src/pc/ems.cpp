@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "pc/equipment.h"
+#include "pc/wiring.h"
 
 namespace pc {
 namespace {
@@ -120,6 +121,13 @@ EmsStatus ems_release(int handle) {
     close(found->second.file);
     allocations.erase(found);
     return EmsStatus::ok;
+}
+
+void restart_ems() {
+    while (!allocations.empty()) ems_release(allocations.begin()->first);
+    last_handle = 0;
+    pages_due = pages_mapped = {};
+    map_memory(frame_memory(), frame_size, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
 }
 
 } // namespace pc

@@ -100,4 +100,9 @@ void wait_key() {
     }
 }
 
+void restart_keyboard() {
+    buffer.clear();
+    second_byte.reset();
+}
+
 } // namespace pc

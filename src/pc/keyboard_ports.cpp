@@ -1,11 +1,15 @@
 #include "pc/keyboard_ports.h"
 
 #include "pc/program.h"
+#include "pc/wiring.h"
 
 namespace pc {
 namespace {
 
-RealModeVector real_mode_vector{0xf000, 0x0100};
+// Where the BIOS keeps its handler.
+constexpr RealModeVector bios_keyboard_vector{0xf000, 0x0100};
+
+RealModeVector real_mode_vector = bios_keyboard_vector;
 std::uint8_t data = 0;
 std::uint8_t control = 0;
 bool acknowledged = true;
@@ -35,6 +39,13 @@ void send_scan_byte(std::uint8_t byte) {
     acknowledged = false;
     in_service = true;
     handler();
+}
+
+void restart_keyboard_ports() {
+    real_mode_vector = bios_keyboard_vector;
+    data = control = 0;
+    acknowledged = true;
+    in_service = false;
 }
 
 } // namespace pc

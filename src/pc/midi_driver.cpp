@@ -106,4 +106,6 @@ void serve_midi_driver() {
     if (driver.status && *driver.status != 0) report(host::midi_pending());
 }
 
+void restart_midi_driver() { driver = {}; }
+
 } // namespace pc

@@ -121,4 +121,6 @@ void limit_mouse_y(int top, int bottom) { limit(driver.down, top, bottom); }
 
 void show_mouse_cursor(bool shown) { driver.cursor_shown = shown; }
 
+void restart_mouse_driver() { driver = {}; }
+
 } // namespace pc

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "pc/equipment.h"
+#include "pc/wiring.h"
 
 namespace pc {
 namespace {
@@ -13,12 +14,17 @@ constexpr int interrupted_status = 130;
 
 void end_on_break() { exit_program(interrupted_status); }
 
+struct Vectors {
+    InterruptHandler ctrl_c = end_on_break;
+    InterruptHandler ctrl_break = end_on_break;
+    InterruptHandler keyboard = nullptr;
+};
+
+Vectors vectors;
+
 InterruptHandler& vector_of(Interrupt interrupt) {
-    static InterruptHandler ctrl_c = end_on_break;
-    static InterruptHandler ctrl_break = end_on_break;
-    static InterruptHandler keyboard = nullptr;
-    if (interrupt == Interrupt::keyboard) return keyboard;
-    return interrupt == Interrupt::ctrl_c ? ctrl_c : ctrl_break;
+    if (interrupt == Interrupt::keyboard) return vectors.keyboard;
+    return interrupt == Interrupt::ctrl_c ? vectors.ctrl_c : vectors.ctrl_break;
 }
 
 } // namespace
@@ -43,5 +49,24 @@ std::size_t farcoreleft() { return sysconf(_SC_AVPHYS_PAGES) * sysconf(_SC_PAGES
 InterruptHandler get_vector(Interrupt interrupt) { return vector_of(interrupt); }
 
 void set_vector(Interrupt interrupt, InterruptHandler handler) { vector_of(interrupt) = handler; }
+
+void restart_machine() {
+    equipment() = {};
+    vectors = {};
+    restart_console();
+    restart_dos_memory();
+    restart_drives();
+    restart_ems();
+    restart_keyboard();
+    restart_keyboard_ports();
+    restart_midi_driver();
+    restart_mouse_driver();
+    restart_real_mode();
+    restart_sample_device();
+    restart_timer();
+    restart_ultramid();
+    restart_vesa();
+    restart_vga();
+}
 
 } // namespace pc

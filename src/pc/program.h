@@ -29,4 +29,8 @@ using InterruptHandler = void (*)();
 InterruptHandler get_vector(Interrupt interrupt);
 void set_vector(Interrupt interrupt, InterruptHandler handler);
 
+/// Puts the whole machine back as the program finds it when it starts: its equipment, its vectors, every device and
+/// every drive. For test programs, whose tests share one process; the host is restarted on its own.
+void restart_machine();
+
 } // namespace pc

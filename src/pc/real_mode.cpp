@@ -10,6 +10,7 @@
 #include "pc/mouse_driver.h"
 #include "pc/vesa.h"
 #include "pc/vga.h"
+#include "pc/wiring.h"
 
 namespace pc {
 namespace {
@@ -123,6 +124,11 @@ void simulate_interrupt(int interrupt, RealModeCall& call) {
     if (interrupt == video_interrupt) video_service(call);
     if (interrupt == dos_interrupt) dos_service(call);
     if (interrupt == mouse_interrupt) mouse_service(call);
+}
+
+void restart_real_mode() {
+    unreported_press.reset();
+    reported_buttons = 0;
 }
 
 } // namespace pc

@@ -81,4 +81,6 @@ void serve_sample_device() {
     stream->opening.callback();
 }
 
+void restart_sample_device() { stream.reset(); }
+
 } // namespace pc

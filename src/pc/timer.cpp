@@ -77,4 +77,9 @@ std::uint32_t timer_ticks() { return read_clock() / tick_time; }
 
 std::int64_t time_in_seconds() { return host::calendar_seconds(); }
 
+void restart_timer() {
+    quiet_polls = 0;
+    screen_when_quiet = {};
+}
+
 } // namespace pc

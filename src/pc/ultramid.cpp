@@ -5,6 +5,7 @@
 #include "pc/equipment.h"
 #include "pc/midi.h"
 #include "pc/sequence.h"
+#include "pc/wiring.h"
 
 namespace pc {
 namespace {
@@ -85,5 +86,7 @@ ResidentDriver resident_driver(int interrupt) {
 }
 
 const std::set<int>& loaded_patches() { return card.patches; }
+
+void restart_ultramid() { card = {}; }
 
 } // namespace pc

@@ -8,6 +8,7 @@
 #include "pc/dos_memory.h"
 #include "pc/equipment.h"
 #include "pc/vga.h"
+#include "pc/wiring.h"
 
 namespace pc {
 namespace {
@@ -119,6 +120,11 @@ std::vector<std::uint8_t> vesa_picture(const VesaMode& mode) {
     card_memory.resize(card_memory_size);
     write_window_back();
     return {card_memory.begin(), card_memory.begin() + mode.width * mode.height};
+}
+
+void restart_vesa() {
+    card_memory.clear();
+    window_start = 0;
 }
 
 } // namespace pc

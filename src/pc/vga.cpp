@@ -75,4 +75,12 @@ host::Frame scan_out() {
     return frame;
 }
 
+void restart_vga() {
+    vga_memory = {};
+    current_mode = text_mode;
+    dac_values = {};
+    current_sprite = {};
+    retrace_end = {};
+}
+
 } // namespace pc

@@ -27,4 +27,20 @@ void letter_character(host::Frame& frame, int x, int y, char character);
 inline constexpr int console_cell_width = 6;
 inline constexpr int console_cell_height = 8;
 
+/// Each puts its device back as it is when the program starts, for restart_machine().
+void restart_console();
+void restart_dos_memory();
+void restart_drives();
+void restart_ems();
+void restart_keyboard();
+void restart_keyboard_ports();
+void restart_midi_driver();
+void restart_mouse_driver();
+void restart_real_mode();
+void restart_sample_device();
+void restart_timer();
+void restart_ultramid();
+void restart_vesa();
+void restart_vga();
+
 } // namespace pc

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "host/headless/hand.h"
+#include "host/headless/recorder.h"
 
 namespace host {
 namespace {
@@ -140,6 +141,17 @@ const std::string& file_opened_last() { return last_file; }
 Frame monitor_frame() { return monitor(); }
 
 void connect_monitor(Frame (*source)()) { monitor = source; }
+
+void restart() {
+    script = nullptr;
+    state = State::wants_command;
+    clock = run_end = {};
+    hand = {};
+    arrived.reset();
+    status.reset();
+    last_file.clear();
+    restart_recorder();
+}
 
 void close_window() {
     if (script || state == State::wants_command) return;

@@ -28,4 +28,8 @@ Frame monitor_frame();
 
 bool write_png(const Frame& frame, const std::string& path);
 
+/// Puts the host back as the program finds it when it starts, with the monitor still connected: the clock at 0, the
+/// window open, no script and no input, and the recorder empty. For test programs, whose tests share one process.
+void restart();
+
 } // namespace host

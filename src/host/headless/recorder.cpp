@@ -17,6 +17,11 @@ Recorder& recorder() {
     return only;
 }
 
+void restart_recorder() {
+    recorder() = {};
+    sample_end = {};
+}
+
 bool open_sound() {
     if (!recorder().plugged_in) std::fputs("Fenwarrow plays no music: the recorder is unplugged.\n", stderr);
     return recorder().open = recorder().plugged_in;

@@ -18,4 +18,7 @@ struct Recorder {
 
 Recorder& recorder();
 
+/// Plugs the recorder in again, closed and empty, as it is when the program starts.
+void restart_recorder();
+
 } // namespace host
