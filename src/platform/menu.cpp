@@ -4,6 +4,7 @@
 #include "platform/failure.h"
 #include "platform/mouse.h"
 #include "platform/text.h"
+#include "platform/restart.h"
 
 namespace {
 
@@ -94,3 +95,5 @@ int screen_menu(std::span<const button_rec> table) {
         }
     }
 }
+
+void restart_menu() { pressed_area = {}; }

@@ -9,6 +9,7 @@
 #include "pc/console.h"
 #include "pc/keyboard.h"
 #include "pc/timer.h"
+#include "platform/restart.h"
 
 namespace {
 
@@ -237,4 +238,11 @@ void mouse_off() {
 void show_mouse_position(int column, int row) {
     pc::set_cursor(column, row);
     pc::print(format_text("%3d, %3d, %3d", mx, my, mbuttons));
+}
+
+void restart_mouse() {
+    held = Held::nothing;
+    next_repeat = 0;
+    repeated = false;
+    kept_press.reset();
 }

@@ -1,6 +1,7 @@
 #include "language/language.h"
 #include "platform/failure.h"
 #include "platform/mouse.h"
+#include "platform/restart.h"
 
 namespace {
 
@@ -75,3 +76,5 @@ void set_hot_spots(int x, int y) {
     hotspotx = x;
     hotspoty = y;
 }
+
+void restart_pointer() { shown = false; }

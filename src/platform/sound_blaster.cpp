@@ -7,6 +7,7 @@
 #include "pc/sample_device.h"
 #include "platform/mouse.h"
 #include "platform/mplay.h"
+#include "platform/restart.h"
 
 namespace {
 
@@ -117,4 +118,14 @@ void play_sound_blaster_sample(formats::Bytes sample) {
     MmSysProc(sb, StreamMessage::speaker, true);
     MmSysProc(sb, StreamMessage::add_buffer, sample);
     MmSysProc(sb, StreamMessage::set_state, StreamState::playing);
+}
+
+void restart_sound_blaster() {
+    dmem = {};
+    MidiStatus = 0;
+    MmSysProc = nullptr;
+    dma.reset();
+    sb = sberr = 0;
+    so = {};
+    xf = {};
 }

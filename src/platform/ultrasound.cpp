@@ -8,6 +8,7 @@
 #include "platform/mouse.h"
 #include "platform/mplay.h"
 #include "platform/track_walk.h"
+#include "platform/restart.h"
 
 namespace {
 
@@ -90,4 +91,10 @@ void play_ultrasound_music(formats::Bytes music) {
 void play_ultrasound_sample(formats::Bytes sample) {
     ultravoice.sample = sample;
     hook({.function = UltraFunction::play_sample, .voice = &ultravoice});
+}
+
+void restart_ultrasound() {
+    intnum = 0;
+    hook = nullptr;
+    ultravoice = {};
 }

@@ -8,6 +8,7 @@
 #include "world/run_options.h"
 #include "world/texts.h"
 #include "world/world.h"
+#include "screens/restart.h"
 
 namespace {
 
@@ -56,3 +57,5 @@ void close_results() {
     print_limited_string(list_left, results_line, tr("CLICK TO CONTINUE"), list_width, prompt_ink, paper, 1);
     if (waits_for_reader()) wait_with_pointer();
 }
+
+void restart_results() { results_line = list_top; }

@@ -146,3 +146,8 @@ std::uint32_t Speed() {
     } while (pc::timer_ticks() == tick);
     return passes;
 }
+
+void restart_season() {
+    old_ctrl_c = old_ctrl_brk = nullptr;
+    holds_expanded_memory = false;
+}

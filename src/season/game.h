@@ -14,6 +14,9 @@ int run_game(std::span<const std::string_view> words);
 inline pc::InterruptHandler old_ctrl_c = nullptr;
 inline pc::InterruptHandler old_ctrl_brk = nullptr;
 
+/// Puts the season's own globals back as the game finds them when it starts, for restart_game().
+void restart_season();
+
 /// Stands in for both while the game runs.
 void do_nothing();
 

@@ -9,8 +9,9 @@
 
 #include "host/headless/headless.h"
 #include "language/language.h"
+#include "launcher/restart.h"
 #include "pc/program.h"
-#include "world/restart.h"
+#include "season/restart.h"
 
 namespace {
 
@@ -42,5 +43,6 @@ void start_afresh() {
     host::restart();
     pc::restart_machine();
     use_language(linked_language);
-    restart_world();
+    restart_game();
+    fwinst::restart_launcher();
 }

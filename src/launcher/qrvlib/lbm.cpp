@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "launcher/qrvlib/restart.h"
+
 namespace qrv {
 namespace {
 
@@ -106,5 +108,7 @@ void draw_icon(int x, int y, int width, int height, Bytes sheet, int index) {
     const int per_row = width > 0 ? image_of(sheet).width / width : 0;
     if (per_row > 0) draw_part_image(x, y, sheet, index % per_row * width, index / per_row * height, width, height);
 }
+
+void restart_lbm() { file_bytes = {}; }
 
 } // namespace qrv

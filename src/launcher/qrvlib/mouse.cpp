@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "launcher/qrvlib/lbm.h"
+#include "launcher/qrvlib/restart.h"
 #include "pc/mouse_driver.h"
 #include "pc/timer.h"
 
@@ -169,5 +170,7 @@ void clear_mouse_movement() {
     call_driver(pc::mouse_get_motion);
     call_driver(pc::mouse_get_motion);
 }
+
+void restart_mouse() { own_pointer = {}; }
 
 } // namespace qrv

@@ -10,6 +10,7 @@
 #include "pc/timer.h"
 #include "platform/emm.h"
 #include "world/run_options.h"
+#include "match/anim/restart.h"
 
 namespace {
 
@@ -90,4 +91,9 @@ bool MqPlayAnim(int, int) {
 void MqCloseAll() {
     MQ_glist = {};
     MQ_gmem = std::vector<std::uint8_t>();
+}
+
+void restart_anim_playing() {
+    MQ_anim_playing = false;
+    MQ_end_countdown = 0;
 }

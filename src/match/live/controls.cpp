@@ -7,6 +7,7 @@
 #include "pc/timer.h"
 #include "platform/mouse.h"
 #include "screens/squad.h"
+#include "match/live/restart.h"
 
 namespace {
 
@@ -104,3 +105,5 @@ void change_line_up(Match& match, int side) {
     substitutions_left = select_players_LITE(teams[match.club(side)].manager, substitutions_left, entries_of(side));
     show_match_screen(match, Transition::fade);
 }
+
+void restart_controls() { tick_due = 0; }

@@ -1,0 +1,12 @@
+#include "match/live/restart.h"
+
+#include "match/live/commentary.h"
+#include "match/live/controls.h"
+#include "match/live/formation_view.h"
+
+void restart_match_live() {
+    commentary = {};
+    match_speed = 20;
+    vo_plyrs = {};
+    restart_controls();
+}
