@@ -117,17 +117,18 @@ pc::DosBlock insert_small_cd() {
 }
 
 bool play_cfg(const File& file, int) {
-    static const pc::DosBlock path_block = insert_small_cd();
+    const pc::DosBlock path_block = insert_small_cd();
     const Substitute cfg("hd/fwlaunch/cfg", file);
     fwinst::language = luck.chance(fwinst::language_names.size());
     fwinst::teams = luck.chance(fwinst::team_names.size());
-    require(launcher_takes([] { fwinst::install(path_block); }), "no cfg stops an installation");
+    require(launcher_takes([&] { fwinst::install(path_block); }), "no cfg stops an installation");
 
     File record = pc::read_file("cfg").value();
     const File chosen = choice_file(fwinst::language, fwinst::teams);
     record.resize(chosen.size());
     require(record == chosen, "cfg names what was installed");
     const bool started_afresh = fs::remove("hd/fwlaunch/A.DAT");
+    pc::free_dos_memory(path_block);
     return !started_afresh;
 }
 
