@@ -106,6 +106,9 @@ void serve_midi_driver() {
     if (driver.status && *driver.status != 0) report(host::midi_pending());
 }
 
-void restart_midi_driver() { driver = {}; }
+void restart_midi_driver() {
+    CTmidiDrv = {};
+    driver = {};
+}
 
 } // namespace pc

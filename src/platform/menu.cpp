@@ -3,8 +3,8 @@
 #include "language/language.h"
 #include "platform/failure.h"
 #include "platform/mouse.h"
-#include "platform/text.h"
 #include "platform/restart.h"
+#include "platform/text.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "pc/ultramid.h"
 #include "platform/mouse.h"
 #include "platform/mplay.h"
-#include "platform/track_walk.h"
 #include "platform/restart.h"
+#include "platform/track_walk.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "platform/graph.h"
 #include "screens/lettering.h"
 #include "screens/notice.h"
+#include "screens/restart.h"
 #include "world/run_options.h"
 #include "world/texts.h"
 #include "world/world.h"
-#include "screens/restart.h"
 
 namespace {
 

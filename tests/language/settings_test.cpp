@@ -24,8 +24,6 @@ namespace {
 
 class Settings : public MachineTest {
 protected:
-    ~Settings() override { use_language(linked_language); }
-
     // The builds in whose new game something happens.
     static std::string builds_where(const std::function<bool()>& happens) {
         std::string names;

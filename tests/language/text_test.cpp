@@ -14,7 +14,6 @@ TEST(Text, IsLookedUpInTheCatalogueAndStaysEnglishWithoutAnEntry) {
     EXPECT_EQ(tr("VENUE"), "VENUE");
     EXPECT_EQ(tr("position|A"), "S");
     EXPECT_EQ(tr("away club|A"), "A");
-    use_language(linked_language);
 }
 
 TEST(Text, PlaceholdersTakeTheirArgumentsInOrder) {

@@ -15,8 +15,6 @@ inline constexpr std::array team_files{"teams/soccer.Eng", "teams/soccer.Ger", "
 /// If FENWARROW_TOUR_SHOTS names a directory, a screenshot of every stop is left there.
 class TourTest : public MachineTest {
 protected:
-    ~TourTest() override { use_language(linked_language); }
-
     void tour(const Language& language);
 
 private:

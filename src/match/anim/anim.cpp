@@ -2,6 +2,7 @@
 
 #include "match/anim/colours.h"
 #include "match/anim/drawing.h"
+#include "match/anim/restart.h"
 #include "match/anim/scene.h"
 #include "match/anim/set_up.h"
 #include "match/anim/sprites.h"
@@ -10,7 +11,6 @@
 #include "pc/timer.h"
 #include "platform/emm.h"
 #include "world/run_options.h"
-#include "match/anim/restart.h"
 
 namespace {
 

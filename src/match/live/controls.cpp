@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "match/live/match_screen.h"
+#include "match/live/restart.h"
 #include "pc/timer.h"
 #include "platform/mouse.h"
 #include "screens/squad.h"
-#include "match/live/restart.h"
 
 namespace {
 

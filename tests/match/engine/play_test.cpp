@@ -50,12 +50,6 @@ struct Play : testing::Test {
         }
     }
 
-    // The engine's settings are the program's: the next test is to find them as they were.
-    void TearDown() override {
-        shot_range = settings.first;
-        check_modifier = settings.second;
-    }
-
     static void cover_pitch(int side, int entry) {
         for (auto& row : side == side_a ? a_best_player : b_best_player) row.fill(entry);
         for (auto& row : owners_on_grid[side]) row.fill(entry);
@@ -99,7 +93,6 @@ struct Play : testing::Test {
 
     Match match;
     std::vector<MatchEvent> events;
-    const std::pair<int, int> settings{shot_range, check_modifier};
 };
 
 struct Landing {
