@@ -1,0 +1,36 @@
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "launcher/choices.h"
+#include "launcher/install.h"
+#include "launcher/qrvlib/listbox.h"
+#include "launcher/qrvlib/svga.h"
+#include "launcher/qrvlib/system.h"
+#include "launcher/qrvlib/xbasic.h"
+#include "support/fresh_start.h"
+
+namespace {
+
+// The globals that start on something other than nothing, whose way back names that value a second time.
+auto globals() {
+    return std::tie(fwinst::cur_language, fwinst::cur_teams, qrv::errfile, qrv::lb_print, qrv::screen_width,
+                    qrv::screen_height, qrv::old_mode, qrv::current_bank);
+}
+
+auto values_of(const auto& globals) {
+    return std::apply([](const auto&... global) { return std::tuple(global...); }, globals);
+}
+
+// Taken before main, while nothing has changed them.
+const auto at_start = values_of(globals());
+
+TEST(Restart, PutsBackWhatTheLauncherStartsOn) {
+    std::apply([](auto&... global) { ((global = {}), ...); }, globals());
+    fwinst::dir = "elsewhere";
+    start_afresh();
+    EXPECT_EQ(values_of(globals()), at_start);
+    EXPECT_EQ(fwinst::dir, "fwlaunch");
+}
+
+} // namespace
