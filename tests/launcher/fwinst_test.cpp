@@ -51,14 +51,12 @@ protected:
 
     // Where the game is installed when the keys are typed at the menu, and then "ab" is typed in the folder line.
     std::string folder_after(Script script) {
-        const std::string folder = fwinst::dir;
         script.insert(script.end(), {"click 160 95", "type ab", "key enter", click(160, 165)});
         play(script, launch);
         std::string installed = "(none)";
         for (const auto& entry : fs::recursive_directory_iterator("hd")) {
             if (entry.path().filename() == "cfg") installed = fs::relative(entry.path().parent_path(), "hd").string();
         }
-        fwinst::dir = folder;
         return installed;
     }
 };

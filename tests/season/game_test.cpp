@@ -58,8 +58,6 @@ TEST_F(Game, ReadsItsWordsFromTheRight) {
 }
 
 TEST_F(Game, TakesOnlyTheDigitsThatFollowASettingsName) {
-    const int modifier = check_modifier;
-    const int range = shot_range;
     constexpr int untouched = 99;
     struct Case {
         std::string_view word;
@@ -75,8 +73,6 @@ TEST_F(Game, TakesOnlyTheDigitsThatFollowASettingsName) {
         EXPECT_EQ(check_modifier, c.modifier) << c.word;
         EXPECT_EQ(shot_range, c.range) << c.word;
     }
-    check_modifier = modifier;
-    shot_range = range;
 }
 
 TEST_F(Game, SaysWhatTheMachineLacks) {
