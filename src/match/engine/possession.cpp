@@ -29,13 +29,6 @@ constexpr Value pick(bool first, Value a, Value b) {
     return b ^ ((a ^ b) & -Value{first});
 }
 
-// The compiler would test a conjunction of comparisons one by one, with a branch on each. Seen through this, it is
-// one truth, tested once.
-bool as_one(bool truth) {
-    asm("" : "+r"(truth));
-    return truth;
-}
-
 int strength_of(const squad_rec& entry) { return (entry.attributes.pace + entry.attributes.control) / 2; }
 
 Contender call_contender(int side, Cell ball) {
@@ -79,14 +72,9 @@ bool contest_loose_ball(Match& match) {
     return true;
 }
 
-// The second draw is made only when the first succeeds. Both are read ahead and the generator is moved on by one or
-// by two, for a branch on the first, nearly a toss-up, would be foreseen wrongly every other time.
+// The second draw is made only when the first succeeds.
 bool dares_go_for_goal(const Attributes& holder) {
-    const RandomGenerator now = random_generator;
-    const bool ready = now.peek(100) + check_modifier <= holder.readiness;
-    const bool quick = now.peek<1>(100) + check_modifier <= holder.pace;
-    random_generator.state = pick(ready, now.after<2>().state, now.after<1>().state);
-    return as_one(ready & quick);
+    return chance(100) + check_modifier <= holder.readiness && chance(100) + check_modifier <= holder.pace;
 }
 
 void pass(Match& match, int side, int row) {
