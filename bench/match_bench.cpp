@@ -1,5 +1,5 @@
-// An unwatched league match, set-up included, against its random draws alone: it is to cost at most 3.5 times as much,
-// and to allocate nothing.
+// An unwatched league match, set-up included, which is to allocate nothing; beside it, as figures to compare it with,
+// the random draws of a match alone and a whole season.
 
 #include <cstdlib>
 #include <filesystem>

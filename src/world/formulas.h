@@ -7,11 +7,17 @@
 inline int primary_average(const player_rec& player) {
     if (player.name.empty()) return 0;
     const Attributes& has = player.attributes;
-    // Working out all four costs less than a branch that cannot be foreseen, and every match asks many times.
-    const std::array<int, position_count> by_position{
-        (has.control + has.saving) / 2, (has.pace + has.tackling + has.heading) / 3,
-        (has.stamina + has.passing + has.control) / 3, (has.pace + has.shooting + has.heading) / 3};
-    return by_position[index_of(player.position)];
+    switch (player.position) {
+    case Position::goalkeeper:
+        return (has.control + has.saving) / 2;
+    case Position::defender:
+        return (has.pace + has.tackling + has.heading) / 3;
+    case Position::midfielder:
+        return (has.stamina + has.passing + has.control) / 3;
+    case Position::attacker:
+        return (has.pace + has.shooting + has.heading) / 3;
+    }
+    return 0;
 }
 
 /// The mean primary average of a club's squad; 0 if it has no players.

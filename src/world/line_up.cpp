@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 #include "world/chance.h"
 #include "world/formulas.h"
@@ -31,7 +30,9 @@ constexpr std::array<FormationRule, 6> formation_rules{{
 constexpr int most_swaps = 3;
 constexpr int furthest_swap = 2;
 
-// What the choice looks at, so that the players themselves are moved only once, at the end.
+// What the choice looks at: each player's average, worked out once, his position and his slot. The squad is sorted
+// and shuffled as this list, and the records are moved once at the end. Sorting the records themselves takes 0.65
+// microseconds a club instead of 0.37, and a league match between two computer clubs about 2 % longer.
 struct Candidate {
     int average;
     Position position;
@@ -57,37 +58,6 @@ void reshuffle(std::span<Candidate> eleven) {
     }
 }
 
-// Equal players keep their order. Each player's place is the number of players who go before him, counted without a
-// branch that the processor would have to guess; his average and his slot make one number that no other player shares.
-void best_first(std::span<Candidate> candidates) {
-    std::array<int, squad_slots> keys{};
-    for (std::size_t slot = 0; slot < candidates.size(); ++slot)
-        keys[slot] = candidates[slot].average * squad_slots + (squad_slots - 1 - static_cast<int>(slot));
-    std::array<Candidate, squad_slots> sorted;
-    for (std::size_t slot = 0; slot < candidates.size(); ++slot) {
-        int place = 0;
-        for (const int key : keys) place += static_cast<int>(key > keys[slot]);
-        sorted[place] = candidates[slot];
-    }
-    std::ranges::copy(std::span(sorted).first(candidates.size()), candidates.begin());
-}
-
-// Each line keeps its order; the places are counted out in the same way.
-void by_position(std::span<Candidate> eleven) {
-    // One key more than there are players, never less than another: the compiler counts whole groups of four.
-    std::array<int, players_on_pitch + 1> keys;
-    keys.fill(std::numeric_limits<int>::max());
-    for (std::size_t place = 0; place < eleven.size(); ++place)
-        keys[place] = index_of(eleven[place].position) * players_on_pitch + static_cast<int>(place);
-    std::array<Candidate, players_on_pitch> sorted;
-    for (std::size_t place = 0; place < eleven.size(); ++place) {
-        int before = 0;
-        for (const int key : keys) before += static_cast<int>(key < keys[place]);
-        sorted[before] = eleven[place];
-    }
-    std::ranges::copy(std::span(sorted).first(eleven.size()), eleven.begin());
-}
-
 void put_keeper_in_goal(std::span<Candidate> members) {
     const auto keeper = std::ranges::find(members, goalkeeper, &Candidate::position);
     if (keeper != members.end()) std::swap(members.front(), *keeper);
@@ -111,10 +81,12 @@ void select_computer_team(int club) {
         candidates[slot] = {primary_average(members[slot]), members[slot].position, static_cast<std::uint8_t>(slot)};
     const auto eleven = candidates.first(std::min<std::size_t>(candidates.size(), players_on_pitch));
 
-    // The best first, then the eleven from the goalkeeper to the attackers, in the order of compare_player_stats and
-    // of compare_player_types.
-    best_first(candidates);
-    by_position(eleven);
+    // The best first, then the eleven from the goalkeeper to the attackers, in the orders of compare_player_stats and
+    // compare_player_types. Equal players keep their order in both.
+    insertion_sort(candidates, [](const Candidate& a, const Candidate& b) { return three_way(b.average, a.average); });
+    insertion_sort(eleven, [](const Candidate& a, const Candidate& b) {
+        return three_way(index_of(a.position), index_of(b.position));
+    });
     teams[club].formation = is_human(club) ? 0 : preset_for(eleven);
     reshuffle(eleven);
     put_keeper_in_goal(candidates);

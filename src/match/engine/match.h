@@ -2,9 +2,6 @@
 
 // A match in progress. Side A defends the grid's last row and side B its first, and the ball's cell is always side
 // A's view of it. The rules are written once, for a side that attacks row 0, and see side B's cells through a mirror.
-//
-// Who has the ball is a toss-up at every tick, which no processor can foresee. So what belongs to a side is found by
-// table or by arithmetic, never by a branch.
 
 #include <array>
 #include <functional>
@@ -19,24 +16,18 @@ inline constexpr std::array both_sides{side_a, side_b};
 
 constexpr int other_side(int side) { return 1 - side; }
 
-/// The side, or the other side if `other` holds, by arithmetic: the next tick's steps wait on the answer.
-constexpr int side_or_other(int side, bool other) { return side ^ static_cast<int>(other); }
-
 inline constexpr int goalkeeper_entry = 0;
 inline constexpr int ticks_per_half = 900;
 inline constexpr int ticks_per_minute = 20;
 
 /// Turns side A's view of a row or a cell into this side's own, and back again.
-constexpr int row_seen_by(int side, int y) { return (y ^ -side) + (pitch_rows & -side); }
-constexpr Cell seen_by(int side, Cell cell) { return {cell.x ^ (last_column & -side), row_seen_by(side, cell.y)}; }
-static_assert(seen_by(side_a, {1, 2}) == Cell{1, 2} && seen_by(side_b, {1, 2}) == Cell{14, 21});
+constexpr int row_seen_by(int side, int y) { return side == side_a ? y : last_row - y; }
+constexpr Cell seen_by(int side, Cell cell) {
+    return side == side_a ? cell : Cell{last_column - cell.x, last_row - cell.y};
+}
 
 /// One club's cell as its opponents see it.
 constexpr Cell mirrored(Cell cell) { return seen_by(side_b, cell); }
-
-/// Side A's thing or side B's.
-template <auto of_a, auto of_b>
-inline constexpr std::array by_side{of_a, of_b};
 
 struct match_state {
     int kickoff_flag = 0;   ///< the side whose name the next kick-off announces
@@ -50,10 +41,10 @@ struct match_state {
     int ball_x = 0, ball_y = 0;
     int tick = 0; ///< of this half
 
-    int& possession(int side) { return this->*by_side<&match_state::a_possession, &match_state::b_possession>[side]; }
-    int& shots(int side) { return this->*by_side<&match_state::a_shots, &match_state::b_shots>[side]; }
-    int& goals(int side) { return this->*by_side<&match_state::a_goals, &match_state::b_goals>[side]; }
-    int& passes(int side) { return this->*by_side<&match_state::a_passes, &match_state::b_passes>[side]; }
+    int& possession(int side) { return side == side_a ? a_possession : b_possession; }
+    int& shots(int side) { return side == side_a ? a_shots : b_shots; }
+    int& goals(int side) { return side == side_a ? a_goals : b_goals; }
+    int& passes(int side) { return side == side_a ? a_passes : b_passes; }
 
     Cell ball() const { return {ball_x, ball_y}; }
 
@@ -68,7 +59,7 @@ struct match_state {
 using SquadEntries = std::array<squad_rec, squad_slots>;
 inline SquadEntries squada{}, squadb{};
 
-inline SquadEntries& entries_of(int side) { return *by_side<&squada, &squadb>[side]; }
+inline SquadEntries& entries_of(int side) { return side == side_a ? squada : squadb; }
 
 struct PlacedPlayer {
     int entry = 0;

@@ -1,7 +1,6 @@
 #include "match/engine/possession.h"
 
 #include <algorithm>
-#include <concepts>
 
 #include "match/engine/fouls.h"
 #include "match/engine/kicks.h"
@@ -15,26 +14,10 @@ namespace {
 // The row, as each side sees it, from which its passes go long. Side B's is one row further forward.
 constexpr std::array long_pass_row{20, 19};
 
-// A row on towards the goal that the side attacks, on side A's grid.
-constexpr int forward(int side) { return 2 * side - 1; }
-
 struct Contender {
     int entry;
     int strength;
 };
-
-// In place of a branch that would be foreseen wrongly half of the time.
-template <std::integral Value>
-constexpr Value pick(bool first, Value a, Value b) {
-    return b ^ ((a ^ b) & -Value{first});
-}
-
-// The compiler would test a conjunction of comparisons one by one, with a branch on each. Seen through this, it is
-// one truth, tested once.
-bool as_one(bool truth) {
-    asm("" : "+r"(truth));
-    return truth;
-}
 
 int strength_of(const squad_rec& entry) { return (entry.attributes.pace + entry.attributes.control) / 2; }
 
@@ -51,7 +34,7 @@ Contender call_contender(int side, Cell ball) {
 int duel_winner(int strength_a, int strength_b) {
     if (strength_a == 0 || strength_b == 0) return strength_a > 0 ? side_a : side_b;
     const int draw_a = chance(strength_a);
-    return side_or_other(side_a, draw_a <= chance(strength_b));
+    return draw_a > chance(strength_b) ? side_a : side_b;
 }
 
 void drift(match_state& play) {
@@ -69,24 +52,17 @@ void give_ball(match_state& play, int side, int entry) {
 bool contest_loose_ball(Match& match) {
     const Cell ball = match.play.ball();
     const std::array contenders{call_contender(side_a, ball), call_contender(side_b, ball)};
-    if (contenders[side_a].strength + contenders[side_b].strength == 0) return false;
+    if (contenders[side_a].strength == 0 && contenders[side_b].strength == 0) return false;
 
     const int side = duel_winner(contenders[side_a].strength, contenders[side_b].strength);
-    // Read from the array by the side, the winner would wait until the array had been written.
-    const int winner = pick(side == side_b, contenders[side_b].entry, contenders[side_a].entry);
-    give_ball(match.play, side, winner);
-    match.tell(Event::wins_ball, side, winner);
+    give_ball(match.play, side, contenders[side].entry);
+    match.tell(Event::wins_ball, side, contenders[side].entry);
     return true;
 }
 
-// The second draw is made only when the first succeeds. Both are read ahead and the generator is moved on by one or
-// by two, for a branch on the first, nearly a toss-up, would be foreseen wrongly every other time.
+// The second draw is made only when the first succeeds.
 bool dares_go_for_goal(const Attributes& holder) {
-    const RandomGenerator now = random_generator;
-    const bool ready = now.peek(100) + check_modifier <= holder.readiness;
-    const bool quick = now.peek<1>(100) + check_modifier <= holder.pace;
-    random_generator.state = pick(ready, now.after<2>().state, now.after<1>().state);
-    return as_one(ready & quick);
+    return chance(100) + check_modifier <= holder.readiness && chance(100) + check_modifier <= holder.pace;
 }
 
 void pass(Match& match, int side, int row) {
@@ -96,7 +72,7 @@ void pass(Match& match, int side, int row) {
 
 bool commits_foul(int tackling) {
     const int draw = chance(tackling);
-    return draw < pick(chance(8) == 3, tackling * 15 / 100, 0);
+    return chance(8) == 3 && static_cast<int>(tackling * 0.15F) > draw;
 }
 
 void run(Match& match, int side, int row_ahead) {
@@ -113,14 +89,18 @@ void run(Match& match, int side, int row_ahead) {
         if (commits_foul(tackling)) return punish_foul(match, side, challenger);
     }
 
+    // Without a challenger the tackler's draw is 0, and the runner always gets past.
     const int runners_draw = chance(strength_of(entry));
-    const bool tackled = runners_draw < chance(tackling);
-    give_ball(play, side_or_other(side, tackled), pick(tackled, challenger, runner));
-    play.ball_y = pick(tackled, play.ball_y, row_ahead);
-
-    if (!match.is_watched()) return;
-    match.tell(tackled ? Event::tackled : Event::dribbles, side, runner);
-    if (tackled) match.tell(Event::challenges, defence, challenger);
+    const int tacklers_draw = chance(tackling);
+    if (runners_draw < tacklers_draw) {
+        give_ball(play, defence, challenger);
+        match.tell(Event::tackled, side, runner);
+        match.tell(Event::challenges, defence, challenger);
+    } else {
+        ++entry.successes;
+        play.ball_y = row_ahead;
+        match.tell(Event::dribbles, side, runner);
+    }
 }
 
 void play_possession(Match& match) {
@@ -129,7 +109,7 @@ void play_possession(Match& match) {
     ++play.possession(side);
 
     const int row = row_seen_by(side, play.ball_y);
-    const Cell ahead{play.ball_x, play.ball_y + forward(side)};
+    const Cell ahead{play.ball_x, row_seen_by(side, row - 1)};
     if (row < shot_range && dares_go_for_goal(entries_of(side)[play.holder].attributes)) {
         go_for_goal(match, side);
     } else if (row == 0 || cell_owner(side, ahead) != play.holder) {
@@ -161,6 +141,7 @@ void play_tick(Match& match) {
     play_possession(match);
 }
 
+// Flattened, the whole tick is compiled into this loop, without a call: a league match takes 6 to 12 % less time.
 [[gnu::flatten]] void play_to_whistle(Match& match) {
     while (match.play.tick < ticks_per_half) {
         match.tell(Event::tick_begins);

@@ -7,7 +7,6 @@
 void restart_match_engine() {
     squada = squadb = {};
     a_best_player = b_best_player = {};
-    owners_on_grid = {};
     MQ_anim_flags = 0;
     MQ_attack_team = nullptr;
     MQ_number = {};

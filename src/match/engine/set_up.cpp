@@ -1,7 +1,6 @@
 #include "match/engine/set_up.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "language/language.h"
 #include "match/engine/gate.h"
@@ -67,32 +66,6 @@ void add_bonuses(const Bonuses& bonuses) {
     }
 }
 
-// fix_stats() on eight attributes at once, each byte on its own: no carry crosses from one byte into the next.
-constexpr std::uint64_t fix_stats_of_eight(std::uint64_t values) {
-    constexpr std::uint64_t ones = 0x0101010101010101U;
-    constexpr std::uint64_t top_bits = 0x80 * ones;
-    constexpr std::uint64_t low_bits = 0x7F * ones;
-    const std::uint64_t zero = ~(((values & low_bits) + low_bits) | values) & top_bits;
-    const std::uint64_t over_99 = (((values & low_bits) + (128 - 100) * ones) | values) & top_bits;
-    const std::uint64_t over_99_bytes = (over_99 >> 7) * 0xFF;
-    return (values & ~over_99_bytes) | (99 * ones & over_99_bytes) | zero >> 6;
-}
-
-static_assert([] {
-    for (int value = 0; value < 256; ++value) {
-        for (int byte = 0; byte < 8; ++byte) {
-            const std::uint64_t lane = std::uint64_t{static_cast<std::uint8_t>(value)} << (8 * byte);
-            const std::uint64_t rest = 0x3163002A01FF6450U & ~(std::uint64_t{0xFF} << (8 * byte));
-            std::uint64_t expected = 0;
-            for (int other = 0; other < 8; ++other)
-                expected |= std::uint64_t{fix_stats(static_cast<std::uint8_t>((lane | rest) >> (8 * other)))}
-                            << (8 * other);
-            if (fix_stats_of_eight(lane | rest) != expected) return false;
-        }
-    }
-    return true;
-}());
-
 } // namespace
 
 Match set_up_match(int a, int b, Watcher watcher) {
@@ -115,21 +88,11 @@ Match set_up_match(int a, int b, Watcher watcher) {
     return match;
 }
 
+std::uint8_t fix_stats(std::uint8_t value) { return value == 0 ? 2 : std::min<std::uint8_t>(value, 99); }
+
 void check_stats(int a, int b) {
-    // The eleven attributes as the first eight and the last eight, which overlap: each is fixed from the values as
-    // they were, so the bytes that both hold come out the same.
-    static_assert(attribute_count > 8 && attribute_count <= 16);
-    constexpr int second_eight = attribute_count - 8;
     for (const int club : {a, b}) {
-        for (player_rec& player : squad(club)) {
-            std::uint8_t* const values = player.attributes.begin();
-            std::uint64_t first, last;
-            std::memcpy(&first, values, sizeof first);
-            std::memcpy(&last, values + second_eight, sizeof last);
-            first = fix_stats_of_eight(first);
-            last = fix_stats_of_eight(last);
-            std::memcpy(values, &first, sizeof first);
-            std::memcpy(values + second_eight, &last, sizeof last);
-        }
+        for (player_rec& player : squad(club))
+            for (std::uint8_t& value : player.attributes) value = fix_stats(value);
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
 #include "match/engine/match.h"
@@ -10,7 +9,7 @@
 Match set_up_match(int a, int b, Watcher watcher = {});
 
 /// 2 for 0, and at most 99.
-constexpr std::uint8_t fix_stats(std::uint8_t value) { return value == 0 ? 2 : std::min<std::uint8_t>(value, 99); }
+std::uint8_t fix_stats(std::uint8_t value);
 
 /// Puts every attribute of both squads through fix_stats(), for good.
 void check_stats(int a, int b);

@@ -31,9 +31,9 @@ bool is_blocked(int defence, Cell ball) {
     const int blocker = cell_owner(defence, ball);
     if (blocker == no_owner) return false;
     squad_rec& entry = entries_of(defence)[blocker];
-    const bool blocked = chance(100) < entry.attributes.tackling;
     ++entry.involvements;
-    entry.successes += blocked;
+    const bool blocked = chance(100) < entry.attributes.tackling;
+    if (blocked) ++entry.successes;
     return blocked;
 }
 

@@ -32,22 +32,16 @@ void credit_coach(int club, int side, int slot, int skill) {
 
 void train(int club, int side) {
     const Attributes levels = training_levels(club);
-    const bool counts = is_human(club);
-    // A copy of the generator draws the same numbers as the generator itself, but need not go to memory for each.
-    RandomGenerator luck = random_generator;
     int slot = 0;
     for (player_rec& player : squad(club)) {
         Attributes& has = player.attributes;
-        const int aptitude = has.hidden2;
-        const int change = player.age < first_year_of_decline ? 1 : -1;
         for (int skill = 0; skill < skill_count; ++skill) {
-            if (1000 * luck.chance(100) > change_threshold(levels[skill], has[skill], aptitude)) continue;
-            has[skill] = saturating_add(has[skill], change);
-            if (counts) credit_coach(club, side, slot, skill);
+            if (1000 * chance(100) > change_threshold(levels[skill], has[skill], has.hidden2)) continue;
+            has[skill] = saturating_add(has[skill], player.age < first_year_of_decline ? 1 : -1);
+            if (is_human(club)) credit_coach(club, side, slot, skill);
         }
         ++slot;
     }
-    random_generator = luck;
 }
 
 } // namespace

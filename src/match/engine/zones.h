@@ -11,16 +11,19 @@ inline constexpr int no_owner = -1;
 using ZoneMap = std::array<std::array<std::int8_t, pitch_columns>, pitch_rows>;
 inline ZoneMap a_best_player{}, b_best_player{};
 
-/// Both maps as side A sees the pitch, side B's turned round: what play looks up, at every tick.
-inline std::array<ZoneMap, 2> owners_on_grid{};
-
 /// Gives each cell to the best of the players whose zones cover it, and each goal line to its keeper.
 void best_player_map(int a, int b);
 
 /// The side's owner of a cell of side A's grid.
-inline int cell_owner(int side, Cell cell) { return owners_on_grid[side][cell.y][cell.x]; }
+inline int cell_owner(int side, Cell cell) {
+    const Cell own = seen_by(side, cell);
+    return (side == side_a ? a_best_player : b_best_player)[own.y][own.x];
+}
 
 /// The sizes of zone that tire a player and wear him out alike: 0 for the smallest to 3 for the largest.
 inline int zone_class(const squad_rec& entry) {
-    return (entry.zone_area >= 30) + (entry.zone_area >= 50) + (entry.zone_area >= 70);
+    if (entry.zone_area < 30) return 0;
+    if (entry.zone_area < 50) return 1;
+    if (entry.zone_area < 70) return 2;
+    return 3;
 }

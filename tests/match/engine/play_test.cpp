@@ -13,6 +13,7 @@
 #include "match/engine/zones.h"
 #include "support/fixture_in_hand.h"
 #include "support/seeded_world.h"
+#include "world/chance.h"
 #include "world/run_options.h"
 
 namespace {
@@ -52,7 +53,6 @@ struct Play : testing::Test {
 
     static void cover_pitch(int side, int entry) {
         for (auto& row : side == side_a ? a_best_player : b_best_player) row.fill(entry);
-        for (auto& row : owners_on_grid[side]) row.fill(entry);
     }
 
     void put_ball(int side, Cell cell) {
@@ -181,6 +181,24 @@ TEST_F(Play, OnlyAHolderInRangeGoesForGoal) {
         EXPECT_FALSE(after_tick(side, seen_by(side, {0, 5})).contains(Event::passes));
         EXPECT_FALSE(after_tick(side, seen_by(side, {0, 6})).contains(Event::crosses));
     }
+}
+
+TEST_F(Play, TheSecondDrawOfTheDareIsMadeOnlyWhenTheFirstSucceeds) {
+    const auto draws_of_a_tick = [&](int readiness) {
+        put_ball(side_a, {7, 3});
+        squada[holder].attributes.readiness = static_cast<std::uint8_t>(readiness);
+        squada[holder].attributes.pace = 0;
+        check_modifier = 1;
+        RandomGenerator follower = random_generator;
+        play_tick(match);
+        int draws = 0;
+        for (; follower != random_generator; follower.next()) ++draws;
+        EXPECT_TRUE(heard(Event::passes));
+        return draws;
+    };
+    // Nobody owns the cell ahead, so a holder who does not go for goal passes, with two draws of his own.
+    EXPECT_EQ(draws_of_a_tick(0), 1 + 2);
+    EXPECT_EQ(draws_of_a_tick(200), 2 + 2);
 }
 
 TEST_F(Play, ALooseBallDriftsUntilItIsWon) {
