@@ -89,7 +89,7 @@ void run(Match& match, int side, int row_ahead) {
         if (commits_foul(tackling)) return punish_foul(match, side, challenger);
     }
 
-    // Without a challenger the tackler's draw is 0, and the runner always gets past.
+    // Without a challenger, or against one who cannot tackle, the tackler's draw is 0 and the runner always gets past.
     const int runners_draw = chance(strength_of(entry));
     const int tacklers_draw = chance(tackling);
     if (runners_draw < tacklers_draw) {
