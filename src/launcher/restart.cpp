@@ -8,9 +8,9 @@ namespace fwinst {
 
 void restart_launcher() {
     language = teams = 0;
-    cd = "d";
-    drive = "c";
-    dir = "fwlaunch";
+    cd = first_cd;
+    drive = first_drive;
+    dir = first_dir;
     cur_language = cur_teams = not_installed;
     qrv::restart_qrvlib();
 }

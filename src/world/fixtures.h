@@ -43,11 +43,14 @@ inline int fixture_ptr = 0;                   ///< the fixture in hand
 
 inline fixture_rec& current_fixture() { return fixture_list[fixture_ptr]; }
 
-// Last season's winners. The first four play in Europe.
+// Last season's winners. The first four play in Europe. Before the first season these clubs stand in for them.
+inline constexpr int first_premier_runners_up = 3;
+inline constexpr int first_league_cup_winners = 13;
+inline constexpr int first_fa_cup_winners = 7;
 inline int premier_winners = 0;
-inline int premier_runners_up = 3;
-inline int league_cup_winners = 13;
-inline int fa_cup_winners = 7;
+inline int premier_runners_up = first_premier_runners_up;
+inline int league_cup_winners = first_league_cup_winners;
+inline int fa_cup_winners = first_fa_cup_winners;
 inline int european_winners = 0;
 inline int cwc_winners = 0;
 inline int uefa_cup_winners = 0;

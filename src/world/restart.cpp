@@ -19,9 +19,9 @@ void restart_fixtures() {
     fixture_list = {};
     fixture_ptr = 0;
     premier_winners = 0;
-    premier_runners_up = 3;
-    league_cup_winners = 13;
-    fa_cup_winners = 7;
+    premier_runners_up = first_premier_runners_up;
+    league_cup_winners = first_league_cup_winners;
+    fa_cup_winners = first_fa_cup_winners;
     european_winners = cwc_winners = uefa_cup_winners = 0;
     premier = {};
     division1 = {};
@@ -38,7 +38,7 @@ void restart_run_options() {
     cheat_mode = CheatMode::off;
     skip_matches = false;
     check_modifier = 0;
-    shot_range = 6;
+    shot_range = usual_shot_range;
     machine_speed = 0;
     load_game = 0;
 }

@@ -16,7 +16,9 @@ inline bool anims_on = true;
 inline CheatMode cheat_mode = CheatMode::off;
 inline bool skip_matches = false; ///< the main menu opens only late in the season
 
-inline int check_modifier = 0; ///< added to the match engine's rolls
-inline int shot_range = 6;     ///< in rows of the pitch grid
+inline constexpr int usual_shot_range = 6;
+
+inline int check_modifier = 0;            ///< added to the match engine's rolls
+inline int shot_range = usual_shot_range; ///< in rows of the pitch grid
 
 inline std::uint32_t machine_speed = 0; ///< passes of a busy loop in one timer tick

@@ -12,10 +12,10 @@
 
 namespace {
 
-// The globals that start on something other than nothing, whose way back names that value a second time.
+// The globals that start on something other than nothing, which the way back must set again.
 auto globals() {
-    return std::tie(fwinst::cur_language, fwinst::cur_teams, qrv::errfile, qrv::lb_print, qrv::screen_width,
-                    qrv::screen_height, qrv::old_mode, qrv::current_bank);
+    return std::tie(fwinst::cd, fwinst::drive, fwinst::dir, fwinst::cur_language, fwinst::cur_teams, qrv::errfile,
+                    qrv::lb_print, qrv::screen_width, qrv::screen_height, qrv::old_mode, qrv::current_bank);
 }
 
 auto values_of(const auto& globals) {
@@ -27,10 +27,8 @@ const auto at_start = values_of(globals());
 
 TEST(Restart, PutsBackWhatTheLauncherStartsOn) {
     std::apply([](auto&... global) { ((global = {}), ...); }, globals());
-    fwinst::dir = "elsewhere";
     start_afresh();
     EXPECT_EQ(values_of(globals()), at_start);
-    EXPECT_EQ(fwinst::dir, "fwlaunch");
 }
 
 } // namespace

@@ -43,7 +43,6 @@ TEST_F(Screen, NothingIsDrawnOutsideTheBuffer) {
         }
     }
     EXPECT_EQ(get_image(45, 45, 300, 190), image_block(256, 146));
-    frontscreen = text_destination = pc::vga_memory;
 }
 
 TEST_F(Screen, AnOutlineHasItsBottomOneRowLowAndItsSidesInTheTextDestination) {

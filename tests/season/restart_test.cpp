@@ -14,7 +14,7 @@
 
 namespace {
 
-// The globals that start on something other than nothing, whose way back names that value a second time.
+// The globals that start on something other than nothing, which the way back must set again.
 auto globals() {
     return std::tie(premier_runners_up, league_cup_winners, fa_cup_winners, anims_on, shot_range, current_year,
                     MQ_teama, MQ_teamb, match_speed, mlimit_right, mlimit_bottom, mouse_mask_col, old_mode);

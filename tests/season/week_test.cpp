@@ -122,7 +122,6 @@ TEST_F(Week, AFullSquadsTraineeTakesAnInjuredPlayersPlaceSoThatNoMoreAreNeeded) 
                       options_button, click(100, 143)},
                      [] { play_managers_fixtures(false); }));
     EXPECT_EQ(youths_required(club), 0);
-    quit_flag = play_on;
 }
 
 TEST_F(Week, ResultsFillPagesOfElevenAndAnUndecidedTieIsPassedOver) {

@@ -31,5 +31,6 @@ inline int MQ_defenders = 0;
 inline int MQ_attackers = 0;
 inline int MQ_plain_attackers = 0;
 inline int MQ_from_off_pitch_x = 0; ///< 0, or the screen x of a shot from beyond the picture's bottom edge
-inline int MQ_teama = 1;            ///< the defending club's kit
-inline int MQ_teamb = 2;            ///< the attacking club's kit
+inline constexpr int first_kit_a = 1, first_kit_b = 2;
+inline int MQ_teama = first_kit_a; ///< the defending club's kit
+inline int MQ_teamb = first_kit_b; ///< the attacking club's kit

@@ -13,6 +13,6 @@ void restart_match_engine() {
     MQ_x = MQ_y = {};
     MQ_defenders = MQ_attackers = MQ_plain_attackers = 0;
     MQ_from_off_pitch_x = 0;
-    MQ_teama = 1;
-    MQ_teamb = 2;
+    MQ_teama = first_kit_a;
+    MQ_teamb = first_kit_b;
 }

@@ -5,7 +5,8 @@
 #include "match/engine/match.h"
 
 /// A tick lasts match_speed x match_speed / 10 milliseconds, so more is slower. Holds for the rest of the run.
-inline std::int16_t match_speed = 20;
+inline constexpr std::int16_t first_match_speed = 20;
+inline std::int16_t match_speed = first_match_speed;
 
 /// For the start of a tick: carries out a click on the controls, or a button that is being held on them.
 void poll_controls(Match& match);

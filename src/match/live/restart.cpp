@@ -6,7 +6,7 @@
 
 void restart_match_live() {
     commentary = {};
-    match_speed = 20;
+    match_speed = first_match_speed;
     vo_plyrs = {};
     restart_controls();
 }
