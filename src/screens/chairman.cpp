@@ -84,7 +84,7 @@ void manager_contract() {
     show_contract_form(
         {.club = manager.club,
          .name = team.manager_name,
-         .age = team.manager_age,
+         .age = human_manager_age(),
          .term = format_text(years < 2 ? tr("%d YEAR") : tr("%d YEARS"), years),
          .salary = manager.salary,
          // Translators: one sentence in two lines of 128 pixels; the position is the third line.

@@ -53,7 +53,6 @@ constexpr std::array<button_rec, 11> main_buttons{{
 }};
 
 constexpr int warning_colour = 32;
-constexpr int managers_birth_year = 1959;
 
 std::string_view venue(const fixture_rec& fixture, bool at_home) {
     if (build_settings().shows_ground_names) return teams[fixture.home].ground_name;
@@ -144,7 +143,7 @@ void show_status(int club) {
         y += 8;
     };
     print_line(tr("MANAGER"), team.manager_name);
-    print_line(tr("AGE"), std::to_string(current_year - managers_birth_year));
+    print_line(tr("AGE"), std::to_string(human_manager_age()));
     print_line(tr("DIVISION"), tr(division_names[index_of(team.division)]));
     print_line(tr("POSITION"), std::to_string(league_position(club)));
     print_line(tr("OPPONENTS"), teams[at_home ? fixture.away : fixture.home].name);

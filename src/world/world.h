@@ -19,6 +19,11 @@ inline std::vector<player_rec> players;
 inline int current_year = first_year;
 inline int current_week = 0; ///< from 0; the screens show one more
 
+/// Every human manager was born in the same year, and so is as old as the season makes him. The manager-age byte of
+/// his club's record is written and kept, but not shown.
+inline constexpr int managers_birth_year = 1959;
+inline int human_manager_age() { return current_year - managers_birth_year; }
+
 enum class WorldMemory { allocated, none_for_teams, none_for_players };
 
 /// Sets num_teams for this build and makes room for that many empty clubs.

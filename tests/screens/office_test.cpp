@@ -37,6 +37,16 @@ TEST_F(Office, ShowsTheComingFixtureAndFramesTheChairmanOfAClubInDebt) {
     EXPECT_EQ(text_at(236, 100), "AWAY");
 }
 
+TEST_F(Office, TheContractGivesTheManagerTheAgeThatTheOfficeGivesHim) {
+    current_year = 2000;
+    ASSERT_EQ(teams[current_club()].manager_age, 35);
+
+    show_status(current_club());
+    EXPECT_EQ(text_at(236, 68), "41");
+    EXPECT_TRUE(play({click(55, 130), shows(43, 94, "41"), click(160, 100), click(290, 185)}, chairman));
+    EXPECT_EQ(teams[current_club()].manager_age, 35);
+}
+
 TEST_F(Office, OptionsSwitchTheHighlightsAndChooseHowToLeave) {
     EXPECT_TRUE(play({click(190, 90), click(10, 10), click(290, 185)}, options));
     EXPECT_FALSE(anims_on);
