@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 
+#include "pc/files.h"
+
 namespace pc {
 
 /// Makes one operation of a series fail.
@@ -37,6 +39,7 @@ struct Equipment {
     Fault allocation;
     Fault dos_allocation;
     std::map<FileOperation, Fault> files;
+    FileError file_fault_reason = FileError::device_error; ///< what a file operation that a fault strikes reports
 };
 
 Equipment& equipment();

@@ -1,6 +1,7 @@
 #include "pc/files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include <strings.h>
@@ -10,13 +11,48 @@
 #include "host/host.h"
 #include "pc/drives.h"
 #include "pc/equipment.h"
+#include "pc/wiring.h"
 
 namespace pc {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool fails(FileOperation operation) { return equipment().files[operation].strikes(); }
+FileError last_error = FileError::none;
+
+FileError reason_of(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return FileError::disk_full;
+    case EROFS:
+        return FileError::read_only;
+    case EACCES:
+    case EPERM:
+        return FileError::access_denied;
+    case EISDIR:
+        return FileError::directory_in_the_way;
+    case ENOENT:
+    case ENOTDIR:
+        return FileError::not_found;
+    default:
+        return FileError::device_error;
+    }
+}
+
+// Each returns false, for the caller to pass on.
+bool failed_with(FileError reason) {
+    last_error = reason;
+    return false;
+}
+bool failed() { return failed_with(reason_of(errno)); }
+
+bool fails(FileOperation operation) {
+    if (!equipment().files[operation].strikes()) return false;
+    last_error = equipment().file_fault_reason;
+    return true;
+}
 
 fs::path spelling_on_disk(const fs::path& directory, const fs::path& name) {
     std::error_code error;
@@ -48,22 +84,34 @@ std::string path_on_drive(const DrivePath& place) {
 File open_stream(std::string_view name, const char* mode, FileOperation operation) {
     const std::string path = native_path(name);
     std::error_code error;
-    if (fails(operation) || fs::is_directory(path, error)) return {};
+    if (fails(operation)) return {};
+    if (fs::is_directory(path, error)) {
+        failed_with(FileError::directory_in_the_way);
+        return {};
+    }
     File file(std::fopen(path.c_str(), mode));
-    if (file) host::note_opened_file(name);
+    if (!file) {
+        failed();
+        return {};
+    }
+    host::note_opened_file(name);
     return file;
 }
 
 } // namespace
 
+FileError last_file_error() { return last_error; }
+
 std::size_t File::read(std::span<std::uint8_t> bytes) {
     if (!stream || bytes.empty() || fails(FileOperation::read)) return 0;
-    return std::fread(bytes.data(), 1, bytes.size(), stream.get());
+    const std::size_t count = std::fread(bytes.data(), 1, bytes.size(), stream.get());
+    if (std::ferror(stream.get())) failed();
+    return count;
 }
 
 bool File::write(std::span<const std::uint8_t> bytes) {
     if (!stream || fails(FileOperation::write)) return false;
-    return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) == bytes.size();
+    return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) == bytes.size() || failed();
 }
 
 std::vector<std::uint8_t> File::read_rest() {
@@ -82,10 +130,15 @@ bool File::seek(std::size_t position) {
 }
 
 bool File::sync() {
-    return stream && !fails(FileOperation::sync) && std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0;
+    if (!stream || fails(FileOperation::sync)) return false;
+    return (std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0) || failed();
 }
 
-bool File::close() { return stream && std::fclose(stream.release()) == 0 && !fails(FileOperation::close); }
+bool File::close() {
+    if (!stream) return false;
+    if (std::fclose(stream.release()) != 0) return failed();
+    return !fails(FileOperation::close);
+}
 
 File open_file(std::string_view name) { return open_stream(name, "rbe", FileOperation::open); }
 
@@ -98,11 +151,13 @@ std::optional<std::vector<std::uint8_t>> read_file(std::string_view name) {
 }
 
 bool rename_file(std::string_view from, std::string_view to) {
-    return !fails(FileOperation::rename) && std::rename(native_path(from).c_str(), native_path(to).c_str()) == 0;
+    if (fails(FileOperation::rename)) return false;
+    return std::rename(native_path(from).c_str(), native_path(to).c_str()) == 0 || failed();
 }
 
 bool remove_file(std::string_view name) {
-    return !fails(FileOperation::remove) && unlink(native_path(name).c_str()) == 0;
+    if (fails(FileOperation::remove)) return false;
+    return unlink(native_path(name).c_str()) == 0 || failed();
 }
 
 std::string native_path(std::string_view name) {
@@ -113,5 +168,7 @@ std::string native_path(std::string_view name) {
     for (const fs::path& step : fs::path(slashed)) path /= spelling_on_disk(path, step);
     return path;
 }
+
+void restart_files() { last_error = FileError::none; }
 
 } // namespace pc

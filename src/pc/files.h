@@ -13,6 +13,12 @@
 // Names ignore case, and either slash parts their directories. For drive letters see pc/drives.h.
 namespace pc {
 
+/// Why a file operation failed, as the disk tells it.
+enum class FileError { none, disk_full, read_only, access_denied, directory_in_the_way, not_found, device_error };
+
+/// The reason of the last operation that failed; none before any has. A success leaves it as it was.
+FileError last_file_error();
+
 /// An open file, closed when it goes out of scope. False if it could not be opened; every operation then fails.
 class File {
 public:

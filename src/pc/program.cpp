@@ -57,6 +57,7 @@ void restart_machine() {
     restart_dos_memory();
     restart_drives();
     restart_ems();
+    restart_files();
     restart_keyboard();
     restart_keyboard_ports();
     restart_midi_driver();

@@ -32,6 +32,7 @@ void restart_console();
 void restart_dos_memory();
 void restart_drives();
 void restart_ems();
+void restart_files();
 void restart_keyboard();
 void restart_keyboard_ports();
 void restart_midi_driver();

@@ -27,6 +27,23 @@ std::string_view explain(LoadOutcome outcome) {
     }
 }
 
+std::string_view explain(pc::FileError failure) {
+    switch (failure) {
+    case pc::FileError::disk_full:
+        return tr("THE DISK IS FULL.");
+    case pc::FileError::read_only:
+        return tr("THE DISK IS READ-ONLY.");
+    case pc::FileError::access_denied:
+        return tr("ACCESS DENIED.");
+    case pc::FileError::directory_in_the_way:
+        return tr("THE FILE'S NAME IS TAKEN BY A DIRECTORY.");
+    case pc::FileError::not_found:
+        return tr("THE PATH IS NOT FOUND.");
+    default:
+        return tr("THE DISK REPORTS AN ERROR.");
+    }
+}
+
 } // namespace
 
 void resume_saved_game() {
@@ -44,7 +61,16 @@ void resume_saved_game() {
     load_game = 0;
 }
 
-void leave_game() {
-    if (quit_flag == quit_without_saving) return print_in_corner(tr("EXITING GAME WITHOUT SAVING"));
-    if (!write_save_file(quit_flag)) exit_with_message(tr("UNABLE TO OPEN A SAVE FILE."));
+bool leave_game() {
+    if (quit_flag == quit_without_saving) {
+        print_in_corner(tr("EXITING GAME WITHOUT SAVING"));
+        return true;
+    }
+    const SaveReport save = write_save_file(quit_flag);
+    if (save) return true;
+    // The choice of the slot is undone, so that the manager can choose another, or make room, and save again.
+    report_failure(std::string(tr("UNABLE TO OPEN A SAVE FILE.")) + '\n' + std::string(explain(save.failure)) + '\n' +
+                   std::string(tr("NOTHING IS SAVED. PRESS A KEY TO PLAY ON.")));
+    quit_flag = play_on;
+    return false;
 }

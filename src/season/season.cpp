@@ -48,7 +48,13 @@ void play_season() {
         if (current_fixture().week != current_week) begin_week();
         pair_finals_when_due();
         play_managers_fixtures(resumed);
-        if (quit_flag != play_on) return leave_game();
+        if (quit_flag != play_on) {
+            if (leave_game()) return;
+            // Nothing was saved. The week goes on as a loaded game would: the fixture in hand, whose turns are over
+            // but whose match is not played, gives its managers their turns again.
+            resumed = true;
+            continue;
+        }
         finish_weeks_fixtures();
         resumed = false;
     }

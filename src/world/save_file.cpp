@@ -181,12 +181,14 @@ bool is_from_another_build(pc::File& file) {
 
 std::string save_file_name(int slot) { return format_text("FWSAV%d.DAT", slot); }
 
-bool write_save_file(int slot) {
+SaveReport write_save_file(int slot) {
     const std::string draft = format_text("FWSAV%d.TMP", slot);
     pc::File file = pc::create_file(draft);
-    if (write_game(file) && file.sync() && file.close() && pc::rename_file(draft, save_file_name(slot))) return true;
+    if (write_game(file) && file.sync() && file.close() && pc::rename_file(draft, save_file_name(slot))) return {};
+    // Taken before the clean-up, which may fail for reasons of its own.
+    const pc::FileError reason = pc::last_file_error();
     pc::remove_file(draft);
-    return false;
+    return {reason == pc::FileError::none ? pc::FileError::device_error : reason};
 }
 
 LoadReport read_save_file(int slot) {

@@ -13,9 +13,14 @@ inline int load_game = 0;
 
 std::string save_file_name(int slot);
 
+struct SaveReport {
+    pc::FileError failure = pc::FileError::none;                              ///< why the disk refused the save
+    explicit operator bool() const { return failure == pc::FileError::none; } ///< saved
+};
+
 /// Saves the game, which is to resume at fixture_ptr: the first fixture of the week. The slot's old game stays whole
-/// until the new one is on the disk, and for good if this returns false.
-[[nodiscard]] bool write_save_file(int slot);
+/// until the new one is on the disk, and for good if the save fails.
+[[nodiscard]] SaveReport write_save_file(int slot);
 
 enum class LoadOutcome { loaded, cannot_open, wrong_length, impossible_value, other_club_count };
 

@@ -106,7 +106,7 @@ bool play_weeks(int weeks) {
 void save_and_resume() {
     if (fixture_ptr == fixture_count) return;
     const int week = std::exchange(current_week, current_fixture().week);
-    require(write_save_file(save_slot_count), "a game can be saved");
+    require(static_cast<bool>(write_save_file(save_slot_count)), "a game can be saved");
     require(read_save_file(save_slot_count).outcome == LoadOutcome::loaded, "the game loads what it has saved");
     current_week = week;
 }

@@ -133,7 +133,7 @@ void change_progress() {
 }
 
 File saved_game() {
-    require(write_save_file(slot), "a game can be saved");
+    require(static_cast<bool>(write_save_file(slot)), "a game can be saved");
     return pc::read_file(save_file_name(slot)).value();
 }
 

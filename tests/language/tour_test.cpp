@@ -25,10 +25,11 @@ INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(all_builds), build_name);
 
 // How the messages begin that go to the console, where the tour does not look.
 constexpr auto console_messages = std::to_array<std::string_view>({
-    "%s - BY THE",  "CHEAT MODE",    "CORELEFT",    "GAME WILL SKIP", "Modifier set",        "range set",
-    "ENTER SCORE",  "ERROR OPENING", "Error :",     "FILE ERROR",     "FIXTURE LIST CANNOT", "HIGHLIGHT ANIMATION",
-    "I COULDN'T",   "IT WAS SAVED",  "Max players", "NO MEMORY",      "REFER TO THE MANUAL", "THE FILE IS DAMAGED",
-    "THIS PROGRAM", "TO RUN",        "UNABLE TO",   "Unable to",      "VERSION 3",           "WARNING",
+    "%s - BY THE",   "CHEAT MODE",    "CORELEFT",    "GAME WILL SKIP", "Modifier set",        "range set",
+    "ENTER SCORE",   "ERROR OPENING", "Error :",     "FILE ERROR",     "FIXTURE LIST CANNOT", "HIGHLIGHT ANIMATION",
+    "I COULDN'T",    "IT WAS SAVED",  "Max players", "NO MEMORY",      "REFER TO THE MANUAL", "THE FILE",
+    "THIS PROGRAM",  "TO RUN",        "UNABLE TO",   "Unable to",      "VERSION 3",           "WARNING",
+    "ACCESS DENIED", "NOTHING IS",    "THE DISK",    "THE PATH",
 });
 
 // In the tables of world/texts.h, but on no screen.

@@ -49,10 +49,30 @@ TEST_F(Files, TheNthOperationOfAKindCanBeMadeToFail) {
     }
 }
 
-TEST_F(Files, AFullDiskIsNoticed) {
-    pc::File file = pc::create_file("/dev/full");
-    ASSERT_TRUE(file);
-    EXPECT_FALSE(file.write(Bytes(10)) && file.close());
+TEST_F(Files, AFailureTellsWhyAsTheDiskDoes) {
+    using enum pc::FileError;
+    EXPECT_EQ(pc::last_file_error(), none);
+    pc::File full = pc::create_file("/dev/full");
+    ASSERT_TRUE(full);
+    EXPECT_FALSE(full.write(Bytes(10)) && full.close());
+    EXPECT_EQ(pc::last_file_error(), disk_full);
+
+    std::filesystem::create_directory("folder");
+    write_file("slot", {1});
+    EXPECT_FALSE(pc::create_file("Folder"));
+    EXPECT_EQ(pc::last_file_error(), directory_in_the_way);
+    EXPECT_FALSE(pc::create_file("nowhere/slot"));
+    EXPECT_EQ(pc::last_file_error(), not_found);
+    EXPECT_FALSE(pc::rename_file("slot", "folder"));
+    EXPECT_EQ(pc::last_file_error(), directory_in_the_way);
+    EXPECT_TRUE(pc::read_file("slot"));
+
+    pc::equipment().file_fault_reason = access_denied;
+    pc::equipment().files[pc::FileOperation::rename].arm(1);
+    EXPECT_FALSE(save("slot", {2}));
+    EXPECT_EQ(pc::last_file_error(), access_denied);
+    EXPECT_TRUE(save("slot", {2}));
+    EXPECT_EQ(pc::last_file_error(), access_denied) << "a success changed it";
 }
 
 } // namespace

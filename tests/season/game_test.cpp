@@ -110,11 +110,14 @@ TEST_F(Game, EndsWithCode10WithoutAFileThatItCannotDoWithout) {
     }
 }
 
-TEST_F(Game, NeverEndsQuietlyWhenASaveFails) {
+TEST_F(Game, SaysWhyASaveFailsAndPlaysOnUntilOneIsMade) {
     pc::equipment().files[pc::FileOperation::sync].arm(1);
-    EXPECT_EQ(run(to_office({click(125, 170), click(30, 100)})), 10);
-    EXPECT_THAT(pc::console_log(), HasSubstr("UNABLE TO OPEN A SAVE FILE.\n"));
+    const Step options = click(125, 170);
+    EXPECT_EQ(run(to_office({options, click(30, 100), "key space", options, click(65, 100)})), 0);
+    EXPECT_THAT(pc::console_log(), HasSubstr("UNABLE TO OPEN A SAVE FILE.\nTHE DISK REPORTS AN ERROR.\n"));
     EXPECT_FALSE(std::filesystem::exists("FWSAV1.DAT"));
+    EXPECT_FALSE(std::filesystem::exists("FWSAV1.TMP"));
+    EXPECT_TRUE(std::filesystem::exists("FWSAV2.DAT"));
 }
 
 TEST_F(Game, PlaysItsMusicOrElseWaitsForAClick) {

@@ -2,6 +2,7 @@
 
 #include "match/live/formation_view.h"
 #include "pc/console.h"
+#include "pc/equipment.h"
 #include "platform/graph.h"
 #include "screens/results.h"
 #include "season/match_day.h"
@@ -20,6 +21,7 @@ namespace {
 
 const Step play_match_button = click(290, 170);
 const Step options_button = click(125, 170);
+const Step slot_one_button = click(30, 100);
 const Step slot_two_button = click(65, 100);
 const Step anywhere = click(160, 190);
 
@@ -49,6 +51,42 @@ TEST_F(Week, SavedBetweenTwoHumanFixturesCountsEveryResultOnce) {
     EXPECT_EQ(teams[first.home].league.goals_for, 7);
     EXPECT_EQ(teams[second.away].league.goals_for, 5);
     for (int club = 0; club < league_club_count; ++club) EXPECT_EQ(matches_played(club), 1) << club;
+}
+
+// The manager of the second fixture saves into a slot that the disk refuses: his turn comes again, and a save then
+// into another slot holds the very game that a save at the first try would have.
+TEST_F(Week, ASaveThatFailsChangesNothingAndGivesTheTurnAgain) {
+    cheat_mode = CheatMode::quick_results;
+    const int first_home = fixture_list[3].home;
+    const int second_away = fixture_list[20].away;
+    const auto begin = [&](Script then) {
+        seed_world();
+        quit_flag = play_on;
+        add_human_manager(first_home);
+        add_human_manager(second_away);
+        then.insert(then.begin(), {play_match_button, "settle", "type 7\r1\r", options_button});
+        return then;
+    };
+    ASSERT_TRUE(play(begin({slot_one_button}), play_season));
+    const auto good_save = pc::read_file("FWSAV1.DAT");
+    ASSERT_TRUE(good_save);
+    std::filesystem::remove("FWSAV1.DAT");
+
+    const auto expect_second_turn_again = [&] {
+        EXPECT_THAT(pc::console_log(), testing::EndsWith("UNABLE TO OPEN A SAVE FILE.\nTHE DISK IS READ-ONLY.\n"
+                                                         "NOTHING IS SAVED. PRESS A KEY TO PLAY ON.\n"));
+        EXPECT_EQ(quit_flag, play_on);
+        EXPECT_EQ(host::file_opened_last(), "MAINSCR.DAT");
+        EXPECT_EQ(current_club(), second_away);
+        EXPECT_FALSE(fixture_list[20].is_played());
+    };
+    pc::equipment().file_fault_reason = pc::FileError::read_only;
+    pc::equipment().files[pc::FileOperation::create].arm(1);
+    ASSERT_TRUE(play(begin({slot_two_button, "key space", expect_second_turn_again, options_button, slot_one_button}),
+                     play_season));
+    EXPECT_EQ(quit_flag, 1);
+    EXPECT_EQ(pc::read_file("FWSAV1.DAT"), good_save);
+    EXPECT_FALSE(std::filesystem::exists("FWSAV2.DAT"));
 }
 
 TEST_F(Week, ASaveChosenBetweenTheLegsFollowsThatTieAtOnce) {

@@ -147,7 +147,7 @@ TEST_F(SaveFile, SurvivesAFailureAtAnyStepOfTheNextSave) {
     for (const auto operation : {create, write, sync, close, rename}) {
         for (int nth = 1; nth <= (operation == write ? writes : 1); ++nth) {
             pc::equipment().files[operation].arm(nth);
-            ASSERT_FALSE(write_save_file(4)) << nth;
+            ASSERT_EQ(write_save_file(4).failure, pc::FileError::device_error) << nth;
             ASSERT_TRUE(pc::read_file("FWSAV4.DAT") == old_game) << nth;
             ASSERT_EQ(std::distance(std::filesystem::directory_iterator(directory), {}), 1);
         }
@@ -159,15 +159,16 @@ TEST_F(SaveFile, SurvivesAFailureAtAnyStepOfTheNextSave) {
 TEST_F(SaveFile, SurvivesAFullDiskAndAKillDuringTheNextSave) {
     const Bytes old_game = saved();
     ++current_year;
-    // A write beyond the limit kills the process or, with the signal ignored, fails.
+    // A write beyond the limit kills the process or, with the signal ignored, fails. The status is the reason.
     const auto save_within = [](rlim_t bytes, void (*on_signal)(int)) {
         const rlimit limit{bytes, bytes};
         setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, on_signal);
-        std::_Exit(write_save_file(4) ? EXIT_SUCCESS : EXIT_FAILURE);
+        std::_Exit(static_cast<int>(write_save_file(4).failure));
     };
+    const int disk_full = static_cast<int>(pc::FileError::disk_full);
     for (const std::size_t room : {old_game.size() / 2, old_game.size() - 1}) {
-        EXPECT_EXIT(save_within(room, SIG_IGN), testing::ExitedWithCode(EXIT_FAILURE), "");
+        EXPECT_EXIT(save_within(room, SIG_IGN), testing::ExitedWithCode(disk_full), "");
         EXPECT_EXIT(save_within(room, SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
         EXPECT_TRUE(pc::read_file("FWSAV4.DAT") == old_game);
     }

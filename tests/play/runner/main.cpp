@@ -166,6 +166,10 @@ void play_copy(const Step& step) {
     fs::copy(cd_directory() / source, directory / target, fs::copy_options::overwrite_existing);
 }
 
+void play_folder(const Step& step) {
+    if (!fs::create_directory(directory / step.argument)) throw std::runtime_error(step.argument + " is there already");
+}
+
 void play_remove(const Step& step) {
     if (!fs::remove(directory / step.argument)) throw std::runtime_error("there is no " + step.argument);
 }
@@ -174,6 +178,7 @@ const std::map<std::string, void (*)(const Step&)> verbs{
     {"start", [](const Step& step) { start(step.argument); }},
     {"set", play_set},
     {"copy", play_copy},
+    {"folder", play_folder},
     {"remove", play_remove},
     {"move", play_input},
     {"click", play_input},
