@@ -3,7 +3,8 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror)
+# Warnings stop our own checks, which turn on CMAKE_COMPILE_WARNING_AS_ERROR, but never a build of a user or a packager.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow)
 # A fused multiply-add rounds differently, and one seed must give one game on every machine.
 add_compile_options(-ffp-contract=off)
 
