@@ -15,10 +15,19 @@ if(FENWARROW_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
-# Both only make the build faster.
-find_program(CCACHE ccache)
-if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+# Both only make the build faster. A launcher of the user's own, even none, stands; ccache stands aside where it cannot
+# keep its cache, as in a packaging chroot or under a home that cannot be written.
+if(NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(CCACHE ccache)
+  if(CCACHE)
+    set(trial ${CMAKE_BINARY_DIR}${CMAKE_FILES_DIRECTORY}/ccache_trial)
+    file(WRITE ${trial}.cpp "int ccache_trial() { return 0; }\n")
+    execute_process(COMMAND ${CCACHE} ${CMAKE_CXX_COMPILER} -c ${trial}.cpp -o ${trial}.o
+                    RESULT_VARIABLE ccache_failed OUTPUT_QUIET ERROR_QUIET)
+    if(NOT ccache_failed)
+      set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+    endif()
+  endif()
 endif()
 find_program(MOLD mold)
 if(MOLD AND FENWARROW_TESTS)
