@@ -31,7 +31,7 @@ std::string escaped_for_make(const std::string& path) {
 
 std::string dependency_rule(const std::string& output) {
     std::string rule = escaped_for_make(output) + ":";
-    for (const std::string& source : tools::sources_read()) rule += " " + escaped_for_make(source);
+    for (const std::string& source : tools::sources_read()) rule += ' ' + escaped_for_make(source);
     return rule + "\n";
 }
 

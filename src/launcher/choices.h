@@ -21,9 +21,9 @@ inline int language = 0;
 inline int teams = 0;
 
 /// The letters of the CD drive and of the hard disk, and the directory in the latter's root.
-inline constexpr const char* first_cd = "d";
-inline constexpr const char* first_drive = "c";
-inline constexpr const char* first_dir = "fwlaunch";
+inline const std::string first_cd = "d";
+inline const std::string first_drive = "c";
+inline const std::string first_dir = "fwlaunch";
 inline std::string cd = first_cd;
 inline std::string drive = first_drive;
 inline std::string dir = first_dir;

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#ifdef FENWARROW_SANITIZE
 #include <sanitizer/common_interface_defs.h>
+#endif
 
 #include "match/live/formation_view.h"
 #include "pc/console.h"
@@ -75,7 +77,12 @@ bool goes_quietly(int clicks, const std::function<void()>& action) {
 
 void require(bool holds, std::string_view claim) {
     if (holds) return;
-    __sanitizer_report_error_summary(("It does not hold that " + std::string(claim)).c_str());
+    const std::string summary = "It does not hold that " + std::string(claim);
+#ifdef FENWARROW_SANITIZE
+    __sanitizer_report_error_summary(summary.c_str());
+#else
+    std::fprintf(stderr, "%s\n", summary.c_str());
+#endif
     std::abort();
 }
 

@@ -87,7 +87,8 @@ std::vector<Known> in_order_of_identity(std::span<const player_rec> slots) {
 }
 
 std::span<const Known> lookalikes(std::span<const Known> known, const Identity& identity) {
-    return std::ranges::equal_range(known, identity, {}, &Known::identity);
+    const auto first = std::ranges::lower_bound(known, identity, {}, &Known::identity);
+    return {first, std::ranges::upper_bound(first, known.end(), identity, {}, &Known::identity)};
 }
 
 std::string flaw_in_players() {

@@ -34,7 +34,7 @@ Rgb parse_hex(const Place& place, std::string_view word) {
     Rgb colour = 0;
     const char* end = word.data() + word.size();
     if (word.size() != 7 || word[0] != '#' || std::from_chars(word.data() + 1, end, colour, 16).ptr != end) {
-        place.fail("\"" + std::string(word) + "\" is not a colour like #80c040");
+        place.fail('"' + std::string(word) + "\" is not a colour like #80c040");
     }
     return colour;
 }

@@ -106,7 +106,7 @@ public:
         if (element.name == "use" && templates.contains(element.get("href"))) {
             expand_template(element, templates.at(element.get("href")));
         }
-        key += " " + element.take("key");
+        key += ' ' + element.take("key");
         if (element.name == "sprite") expand_sprite(element, key);
         if (element.name == "label") expand_label(element);
         if (element.name == "proof") element.name = "g";

@@ -15,7 +15,7 @@ constexpr int big_font_outline = 2;
 class Paths {
 public:
     void add(const std::string& paint, int x, int y) {
-        outlines[paint] += "M" + std::to_string(x) + " " + std::to_string(y) + "h1v1h-1z";
+        outlines[paint] += 'M' + std::to_string(x) + " " + std::to_string(y) + "h1v1h-1z";
     }
 
     void append_to(Element& group) const {
@@ -31,7 +31,7 @@ private:
 };
 
 void make_group(Element& element) {
-    element.name = "g";
+    element.name = 'g';
     element.text.clear();
     element.attributes["shape-rendering"] = "crispEdges";
 }
@@ -131,8 +131,8 @@ void expand_label(Element& label) {
     const int step = take_whole(label, "step");
 
     const auto paint_for = [&](const TextPixel& pixel) {
-        if (big && (ink.empty() || pixel.colour == big_font_outline)) return "@" + std::to_string(pixel.colour);
-        return step == 0 ? paint_of(ink) : "@" + std::to_string(label.number(ink, 0, 255) + step * pixel.y);
+        if (big && (ink.empty() || pixel.colour == big_font_outline)) return '@' + std::to_string(pixel.colour);
+        return step == 0 ? paint_of(ink) : '@' + std::to_string(label.number(ink, 0, 255) + step * pixel.y);
     };
     Paths shadows;
     Paths letters;

@@ -55,7 +55,7 @@ void expand_template(Element& use, const Element& pattern) {
     }
     use.children = pattern.children;
     for (Element& child : use.children) fill_in(child, use);
-    use.name = "g";
+    use.name = 'g';
     use.take("href");
     const std::string x = use.take("x", "0");
     const std::string y = use.take("y", "0");

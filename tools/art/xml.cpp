@@ -63,7 +63,7 @@ Element parse_xml(const Source& source) {
 std::string to_xml(const Element& element) {
     std::string xml = "<" + element.name;
     for (const auto& [name, value] : element.attributes) xml += " " + name + "=\"" + escaped(value) + "\"";
-    xml += ">" + escaped(trim(element.text));
+    xml += '>' + escaped(trim(element.text));
     for (const Element& child : element.children) xml += to_xml(child);
     return xml + "</" + element.name + ">";
 }

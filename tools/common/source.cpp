@@ -22,7 +22,7 @@ int Place::number(std::string_view word, int lowest, int highest) const {
     int value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc{} || end != word.data() + word.size() || value < lowest || value > highest) {
-        fail("\"" + std::string(word) + "\" is not a whole number from " + std::to_string(lowest) + " to " +
+        fail('"' + std::string(word) + "\" is not a whole number from " + std::to_string(lowest) + " to " +
              std::to_string(highest));
     }
     return value;

@@ -34,7 +34,7 @@ using Voices = std::map<std::string, Voice>;
 int midi_value(const Place& place, std::string_view word) { return place.number(word, 0, pc::highest_midi_value); }
 
 int key_of(const Place& place, std::string_view name) {
-    if (name.size() < 2 || !naturals.contains(name[0])) place.fail("\"" + std::string(name) + "\" is no note or chord");
+    if (name.size() < 2 || !naturals.contains(name[0])) place.fail('"' + std::string(name) + "\" is no note or chord");
     const int accidental = (name[1] == '#') - (name[1] == 'b');
     const int octave = place.number(name.substr(accidental == 0 ? 1 : 2), 0, 8);
     return keys_per_octave * (octave + 1) + naturals.at(name[0]) + accidental;

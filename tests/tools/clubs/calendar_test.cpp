@@ -99,8 +99,8 @@ TEST(Calendar, LeaguePairsMeetHomeAndAwayAndMostlyAlternate) {
         for (const int club : division_clubs(division)) {
             std::string& run = venues[club];
             EXPECT_EQ(run.size(), 2 * (division_clubs(division).size() - 1));
-            const auto repeats = std::ranges::unique(run);
-            EXPECT_LE(repeats.size(), 3U) << "club " << club;
+            const auto kept = std::unique(run.begin(), run.end());
+            EXPECT_LE(run.end() - kept, 3) << "club " << club;
         }
     }
 }
